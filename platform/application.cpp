@@ -1,0 +1,37 @@
+#include "platform/application.h"
+
+#include "platform/messages.h"
+
+#include <QApplication>
+
+TApplication Application;
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize(int &argc, char **argv) {
+    if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+}
+
+int TApplication::Run() {
+    int result = 0;
+    if (MainForm != nullptr) {
+        MainForm->ShowCentred();
+        result = QApplication::exec();
+    }
+    MainForm = nullptr;
+    forms_.clear();
+    qt_.reset();
+    return result;
+}
+
+void TApplication::HandleException(const std::exception &error) { ShowErrorBox(error.what()); }
+
+void dispatchevent(const TNotifyEvent &handler, TObject *sender) {
+    if (!handler) return;
+    try {
+        handler(sender);
+    } catch (const std::exception &error) {
+        Application.HandleException(error);
+    }
+}

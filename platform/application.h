@@ -1,0 +1,50 @@
+#pragma once
+// The application object: title, main window and event loop.
+#include "platform/controls.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+
+class TApplication {
+  public:
+    TApplication();
+    ~TApplication();
+
+    // Sets up the desktop connection (once per program).
+    void Initialize(int &argc, char **argv);
+
+    // The caption of every message box the program shows.
+    std::string Title;
+
+    // Creates a window from its design and runs its creation event; the
+    // first one made is the main window.
+    template <class T> void CreateForm(T *&form) {
+        auto made = std::make_unique<T>();
+        form = made.get();
+        if (MainForm == nullptr) MainForm = form;
+        forms_.push_back(std::move(made));
+        form->DoCreate();
+    }
+
+    // Shows the main window and dispatches events until it closes.
+    int Run();
+
+    // The default handler: the error box with the exception's message.
+    void HandleException(const std::exception &error);
+
+    TForm *MainForm = nullptr;
+
+  private:
+    std::unique_ptr<QApplication> qt_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+extern TApplication Application;
+
+// Runs an event handler. An exception that escapes it abandons the rest of
+// the handler and ends in the application's error box.
+void dispatchevent(const TNotifyEvent &handler, TObject *sender);

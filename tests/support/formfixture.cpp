@@ -1,0 +1,52 @@
+#include "support/formfixture.h"
+
+#include "world/world.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <cstring>
+
+void clearworld() {
+    std::memset(levelgrid, 0, sizeof levelgrid);
+    std::memset(actors, 0, sizeof actors);
+    viewx = viewy = levelsize = actorcount = playeractor = screencells = tilesize = 0;
+    teamcolors[0] = teamcolors[1] = teamcolors[2] = 0;
+}
+
+void FormFixture::SetUp() {
+    clearworld();
+    Application.Title = "Quorvex";
+    form = std::make_unique<TForm1>();
+    form->DoCreate();
+    form->ShowCentred();
+    QWidget *window = form->widget();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+void FormFixture::TearDown() { form.reset(); }
+
+void FormFixture::click(TControl &control) {
+    QTest::mouseClick(control.widget(), Qt::LeftButton);
+}
+
+std::vector<std::string>
+FormFixture::picture(int left, int top, int width, int height,
+                     const std::vector<std::pair<char, TColor>> &legend) {
+    TCanvas &canvas = form->gamescreen.Canvas();
+    std::vector<std::string> rows;
+    for (int y = top; y < top + height; ++y) {
+        std::string row;
+        for (int x = left; x < left + width; ++x) {
+            char c = '?';
+            for (const auto &[symbol, colour] : legend)
+                if (canvas.Pixel(x, y) == colour) c = symbol;
+            row += c;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A fresh window for each test, made and shown as the program makes it, with
+// message boxes recorded, a scripted random source and a cleared world.
+#include "app/form1.h"
+#include "support/recordingmessages.h"
+#include "support/scriptedrandom.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FormFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Clicks a control with the mouse, as a player would.
+    void click(TControl &control);
+    // The image's pixels as text, one character a pixel, from a legend of
+    // colours (pixels of other colours show as '?').
+    std::vector<std::string> picture(int left, int top, int width, int height,
+                                     const std::vector<std::pair<char, TColor>> &legend);
+
+    RecordingMessages messages;
+    ScriptedRandom random;
+    std::unique_ptr<TForm1> form;
+};
+
+// Clears the world state, the scalars included, as at program start.
+void clearworld();
