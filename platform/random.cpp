@@ -11,7 +11,7 @@ void Pcg32::seed(std::uint64_t seed) {
 
 std::uint32_t Pcg32::next() {
     const std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + increment;
+    state_ = old * 6364136223846793005ULL + increment_;
     const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
     const auto rot = static_cast<std::uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));

@@ -17,14 +17,19 @@ class RandomSource {
 
 class Pcg32 : public RandomSource {
   public:
-    explicit Pcg32(std::uint64_t seed = 0x853c49e6748fea9bULL) { this->seed(seed); }
+    // One of 2^63 streams; the default is the generator's customary one.
+    explicit Pcg32(std::uint64_t seed = 0x853c49e6748fea9bULL,
+                   std::uint64_t stream = 0x6d1f1ce5ca5cadedULL)
+        : increment_((stream << 1u) | 1u) {
+        this->seed(seed);
+    }
     void seed(std::uint64_t seed) override;
     std::int32_t below(std::int32_t n) override;
     std::uint32_t next();
 
   private:
     std::uint64_t state_ = 0;
-    static constexpr std::uint64_t increment = 0xda3e39cb94b95bdbULL;
+    std::uint64_t increment_;
 };
 
 // Seeds the current source from the clock.

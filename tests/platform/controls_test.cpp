@@ -1,0 +1,94 @@
+#include "platform/sysutils.h"
+#include "support/formfixture.h"
+
+#include <QScrollBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Controls = FormFixture;
+
+TEST_F(Controls, ChangeEventRunsAtOnceForTypingAndForProgramSetText) {
+    std::vector<std::string> seen;
+    TEdit &edit = form->settinglevelsize;
+    edit.OnChange = [&](TObject *sender) {
+        EXPECT_EQ(sender, &edit);
+        seen.push_back(edit.Text());
+    };
+    edit.SetText("5");
+    EXPECT_EQ(seen, std::vector<std::string>{"5"}) << "raised before SetText returns";
+    QTest::keyClicks(edit.widget(), "7");
+    EXPECT_EQ(seen, (std::vector<std::string>{"5", "57"}));
+}
+
+TEST_F(Controls, ALockedFieldTakesNoKeystroke) {
+    int changes = 0;
+    form->userinput.OnChange = [&](TObject *) { ++changes; };
+    QTest::keyClicks(form->userinput.widget(), "w");
+    EXPECT_EQ(form->userinput.Text(), "");
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(Controls, ANestedTextChangeInsideTheChangeEventRunsNested) {
+    TEdit &edit = form->settinglevelsize;
+    edit.SetText("");
+    std::vector<std::string> seen;
+    edit.OnChange = [&](TObject *) {
+        seen.push_back(edit.Text());
+        if (!edit.Text().empty()) edit.SetText("");
+    };
+    QTest::keyClicks(edit.widget(), "w");
+    EXPECT_EQ(seen, (std::vector<std::string>{"w", ""}));
+    EXPECT_EQ(edit.Text(), "");
+}
+
+TEST_F(Controls, AnExceptionEscapingAClickEndsInTheErrorBoxAndAbandonsTheRest) {
+    bool rest = false;
+    form->Panel1.OnClick = [&](TObject *) {
+        StrToInt("abc");
+        rest = true;
+    };
+    click(form->Panel1);
+    EXPECT_FALSE(rest);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, messagekind::error);
+    EXPECT_EQ(messages.shown[0].caption, "Quorvex");
+    EXPECT_EQ(messages.shown[0].text, "'abc' is not a valid integer value.");
+}
+
+TEST_F(Controls, AClickIsAPressAndReleaseInside) {
+    int clicks = 0;
+    form->Panel2.OnClick = [&](TObject *) { ++clicks; };
+    QTest::mousePress(form->Panel2.widget(), Qt::LeftButton);
+    QTest::mouseRelease(form->Panel2.widget(), Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseClick(form->Panel2.widget(), Qt::RightButton);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(form->Panel2.widget(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, MessagesAreCaptionedWithTheApplicationTitle) {
+    ShowMessage("Random level...");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, messagekind::message);
+    EXPECT_EQ(messages.shown[0].caption, "Quorvex");
+    EXPECT_EQ(messages.shown[0].text, "Random level...");
+}
+
+TEST_F(Controls, TheLogKeepsEveryLineAndShowsTheNewestOnceFull) {
+    TMemo &log = form->debugmemo1;
+    log.Show();
+    for (int i = 1; i <= 40; ++i) log.Lines.Add("[" + IntToStr(i) + "] died.");
+    ASSERT_EQ(log.Lines.Count(), 40);
+    EXPECT_EQ(log.Lines[0], "[1] died.");
+    EXPECT_EQ(log.Lines[39], "[40] died.");
+    const QScrollBar *bar = static_cast<QPlainTextEdit *>(log.widget())->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_FALSE(bar->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "platform/random.h"
+#include "support/scriptedrandom.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(Pcg32, OneSeedGivesOneSequence) {
+    Pcg32 a(42), b(42), c(43);
+    std::vector<std::int32_t> first, second, other;
+    for (int i = 0; i < 8; ++i) {
+        first.push_back(a.below(100));
+        second.push_back(b.below(100));
+        other.push_back(c.below(100));
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, other);
+}
+
+// The published reference words of the generator for seed 42, stream 54.
+TEST(Pcg32, MatchesTheReferenceWords) {
+    Pcg32 generator(42, 54);
+    for (std::uint32_t word : {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu,
+                               0xcbed606eu})
+        EXPECT_EQ(generator.next(), word);
+}
+
+TEST(Pcg32, DrawsStayBelowTheBoundAndZeroBoundsGiveZero) {
+    Pcg32 generator(7);
+    std::vector<int> seen(5, 0);
+    for (int i = 0; i < 1000; ++i) {
+        const std::int32_t r = generator.below(5);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 5);
+        ++seen[static_cast<std::size_t>(r)];
+    }
+    for (int count : seen) EXPECT_GT(count, 100);
+    EXPECT_EQ(generator.below(0), 0);
+    EXPECT_EQ(generator.below(-3), 0);
+    EXPECT_EQ(generator.below(1), 0);
+}
+
+TEST(Random, GoesThroughTheInstalledSourceEvenForZero) {
+    ScriptedRandom script;
+    script.expect({{0, 0}, {100, 42}});
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(Random(100), 42);
+    EXPECT_EQ(script.asked(), (std::vector<std::int32_t>{0, 100}));
+    Randomize();
+    EXPECT_EQ(script.seeds(), 1);
+}
+
+} // namespace
