@@ -1,0 +1,32 @@
+#pragma once
+// A mission under way for the rules: the window in its mission layout, the
+// view and the log shown, and helpers to set up actors and read cells.
+#include "support/formfixture.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Battlefield : public FormFixture {
+  protected:
+    void SetUp() override;
+
+    // The lines of the event log, oldest first.
+    std::vector<std::string> log() const;
+    // Queues the draws the next moves must ask for, in order.
+    void script(const std::vector<ScriptedRandom::Draw> &draws);
+};
+
+// Sets the side an actor fights for and the way it faces.
+void enlist(std::int32_t id, std::int32_t team, std::int32_t facing = 3);
+
+// Moves an actor to (x, y): its slot in its old cell is emptied and it takes
+// the first empty slot of the new one.
+void putactor(std::int32_t id, std::int32_t x, std::int32_t y);
+
+// Marks an actor dead without a log line, as a corpse from an earlier fight.
+void lay(std::int32_t id);
+
+// The nine occupant slots of a cell, slot 1 first.
+std::array<std::int32_t, 9> slots(std::int32_t x, std::int32_t y);
