@@ -1,4 +1,89 @@
+// The command field: the player's letters become turns, steps and waits.
 #include "app/form1.h"
 #include "world/world.h"
 
-void TForm1::userinputChange(TObject *) {}
+#include <string>
+
+namespace {
+
+enum class effect {
+    turnorstep, // turns the actor that way for free; steps once it already faces it
+    step,       // steps that way whichever way the actor faces
+    wait,       // does nothing but pass the turn
+};
+
+struct command {
+    const char *text; // the field's whole text, case-sensitive
+    effect what;
+    std::int32_t direction; // 1 … 4; 0 for a wait
+};
+
+// Looked up in this order; the first match is the one applied.
+constexpr command commands[] = {
+    {"w", effect::turnorstep, dirup},
+    {"d", effect::turnorstep, dirright},
+    {"s", effect::turnorstep, dirdown},
+    {"a", effect::turnorstep, dirleft},
+    {"W", effect::step, dirup},
+    {"D", effect::step, dirright},
+    {"S", effect::step, dirdown},
+    {"A", effect::step, dirleft},
+    {"q", effect::wait, 0},
+};
+
+const command *recognise(const std::string &text) {
+    for (const command &c : commands)
+        if (text == c.text) return &c;
+    return nullptr;
+}
+
+// Gives the field back to the player: unlocked, focused, and the view
+// centred on the player's actor and repainted.
+void handback(TForm1 &form) {
+    form.userinput.SetReadOnly(false);
+    form.userinput.SetFocus();
+    viewx = actors[playeractor].x;
+    viewy = actors[playeractor].y;
+    form.drawgamescreen();
+}
+
+} // namespace
+
+// Runs on every change of the field's text, also the emptying below, which
+// re-enters it at once with the empty text (no command: it only hands back).
+// The field stays locked while a command is applied.
+void TForm1::userinputChange(TObject *) {
+    userinput.SetReadOnly(true);
+    const command *c = recognise(userinput.Text());
+    // An unknown text, or any text once the player is dead, stays in the
+    // field unapplied until the player edits it.
+    if (c == nullptr || actors[playeractor].hp <= 0) {
+        handback(*this);
+        return;
+    }
+
+    TActor &player = actors[playeractor];
+    bool turnused = false;
+    switch (c->what) {
+    case effect::turnorstep:
+        if (player.facing != c->direction) {
+            player.facing = c->direction;
+            break;
+        }
+        [[fallthrough]];
+    case effect::step:
+        // A step uses the turn even when a wall or the edge stops it.
+        objectmover(playeractor, c->direction);
+        turnused = true;
+        break;
+    case effect::wait:
+        turnused = true;
+        break;
+    }
+
+    userinput.SetText("");
+    if (turnused)
+        missionturncycle(playeractor + 1);
+    else
+        handback(*this);
+}

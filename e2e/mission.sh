@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# Plays a mission of the real program in a virtual X server, as a player
+# would: the settings screen, Begin Mission with its six stage messages, the
+# first picture, and commands typed into the game, each checked on screen.
+#   mission.sh PROGRAM CLOSEWINDOW
+source "$(dirname "$0")/xsession.sh"
+
+# The mission layout with the default settings, on the screen: the window at
+# 50, 50; the view 61 cells of 11 pixels at 1, 1 inside it; the log beside.
+viewleft=51 viewtop=51 cells=61 tile=11 centre=30
+bartop=$((viewtop + 671 - 105)) barbottom=$((viewtop + 671 - 3))
+
+# The player's steps: letter, then the change of column and row.
+letters=(W D S A) columns=(0 1 0 -1) rows=(-1 0 1 0)
+
+# The settings screen: 557 x 478, centred on the 1280 x 1024 screen.
+settingsscreen() {
+    read -r left top width height <<<"$(geometry "$mainwindow")"
+    [ "$width x $height" = "557 x 478" ] || fail "settings window is $width x $height"
+    [ "$left, $top" = "361, 273" ] || fail "settings window at $left, $top, not centred"
+    check "settings window 557 x 478, centred"
+}
+
+# The 23 x 23 cells of a level centred on its middle cell, as the stage
+# pictures show it (the message box lies beside it, over the view).
+middlelevel() {
+    local first=$((centre - 11 + 1)) last=$((centre + 11 + 1))
+    sed -n "${first},${last}p" "$work/$1.grid" | cut -c "${first}-${last}"
+}
+
+# Begin Mission: six stage messages, each over a picture of the level so
+# far, then the mission layout with the first picture of the mission.
+beginmission() {
+    clickat 52 52
+    local n last=none
+    for n in 1 2 3 4 5 6; do
+        waitdialog "$last" || fail "stage message $n did not appear"
+        last=$dialog
+        if [ "$n" -eq 1 ]; then
+            # Under the first message: the window already in its mission
+            # size, and the reset level, 23 x 23 cells of floor centred on
+            # its middle cell (11, 11).
+            read -r left top width height <<<"$(geometry "$mainwindow")"
+            [ "$left $top $width $height" = "50 50 874 673" ] ||
+                fail "mission window at $left, $top, $width x $height"
+            settledshot stage1
+            viewgrid stage1 "$viewleft" "$viewtop" "$cells" "$tile"
+            [ "$(levelorigin stage1)" = "19 19" ] || fail "picture 1 is not centred on the level"
+            [ "$(middlelevel stage1 | tr -d '\n')" = "$(printf '.%.0s' $(seq 529))" ] ||
+                fail "picture 1 is not a 23 x 23 level of open floor"
+            check "window 874 x 673 at 50, 50; picture 1: open floor, centred"
+        fi
+        if [ "$n" -eq 6 ]; then
+            # Under the last message: walls and border, no actors yet.
+            settledshot stage6
+            viewgrid stage6 "$viewleft" "$viewtop" "$cells" "$tile"
+            middlelevel stage6 >"$work/stage6.level"
+            local border
+            border=$(printf '#%.0s' $(seq 23))
+            [ "$(head -n 1 "$work/stage6.level")" = "$border" ] || fail "picture 6: no top border"
+            [ "$(tail -n 1 "$work/stage6.level")" = "$border" ] || fail "picture 6: no bottom border"
+            ! grep -q '@' "$work/stage6.grid" || fail "picture 6 shows an actor"
+            check "picture 6: walls, a border, no actors"
+        fi
+        dismissdialog
+    done
+    check "six stage messages, dismissed one by one"
+    ! within 2 finddialog "$last" || fail "a seventh message box appeared"
+
+    # The first picture of the mission: the view centred on the player's
+    # actor, the health bar, the log still empty.
+    settledshot start
+    viewgrid start "$viewleft" "$viewtop" "$cells" "$tile"
+    [ "$(cellof start $centre $centre)" = "@" ] || fail "the view is not centred on an actor"
+    ! grep -q '?' "$work/start.grid" || fail "a cell that is neither black, floor nor wall"
+    local level
+    level=$(levelonly start)
+    [ "$(wc -l <<<"$level")" -eq 23 ] || fail "the level is not 23 cells high"
+    [ "$(head -n 1 <<<"$level")" = "$(printf '#%.0s' $(seq 23))" ] || fail "the level has no border"
+    check "first picture: a 23 x 23 level, centred on the player's actor"
+
+    local x
+    for x in 53 54 55 56; do
+        [ "$(pixel start "$x" "$barbottom")" = 800000 ] || fail "health bar: bottom frame at $x"
+        [ "$(pixel start "$x" "$bartop")" = 800000 ] || fail "health bar: top frame at $x"
+    done
+    # The fill, columns 3 and 4 of the image: red from the bottom up to the
+    # player's health (full, unless struck in the first turns), maroon above.
+    local fill
+    fill=$(convert "$work/start.png" -crop "2x101+54+$((bartop + 1))" +repage -depth 8 txt:- |
+        awk 'NR > 1 { printf "%s", $3 == "#FF0000" ? "r" : $3 == "#800000" ? "m" : "?" }')
+    grep -Eq '^(mm)*(rr)+$' <<<"$fill" || fail "health bar: not red below maroon ($fill)"
+    [ "$(pixel start 53 $((barbottom - 1)))" = 800000 ] || fail "health bar: no left frame"
+    [ "$(pixel start 56 $((barbottom - 1)))" = 800000 ] || fail "health bar: no right frame"
+    check "health bar: maroon frame, red fill"
+
+    local mean
+    mean=$(convert "$work/start.png" -crop 200x671+723+51 +repage -format '%[fx:mean]' info:)
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.01) }' || fail "the log panel is not black ($mean)"
+    check "log panel: black"
+}
+
+# Sets way to the first direction whose neighbour of the player's cell shows
+# $2 in grid $1; fails (status 1) when there is none.
+finddirection() {
+    local i
+    for i in 0 1 2 3; do
+        if [ "$(cellof "$1" $((centre + columns[i])) $((centre + rows[i])))" = "$2" ]; then
+            way=$i
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Types command $1 and reads the view it leaves in grid $2. Sets died when
+# the player's actor no longer stands in the middle of the view.
+play() {
+    typetext "$1"
+    latest=$2
+    settledshot "$2"
+    viewgrid "$2" "$viewleft" "$viewtop" "$cells" "$tile"
+    [ "$(cellof "$2" $centre $centre)" = "@" ] || died=1
+}
+
+# Whether grid $2 shows the level of grid $1 moved by the player's step in
+# direction $3 (or not moved, without $3).
+moved() {
+    local dx=0 dy=0
+    [ -z "${3:-}" ] || { dx=${columns[$3]}; dy=${rows[$3]}; }
+    read -r ox oy <<<"$(levelorigin "$1")"
+    [ "$(levelorigin "$2")" = "$((ox - dx)) $((oy - dy))" ] &&
+        [ "$(levelonly "$1")" = "$(levelonly "$2")" ]
+}
+
+# Whether screenshots $1 and $2 differ, and only in the view's middle cell,
+# where the player's actor stands: a turn, with no computer actor acting.
+onlyplayerchanged() {
+    local x=$((viewleft + centre * tile)) y=$((viewtop + centre * tile))
+    local cell="rectangle $x,$y $((x + tile - 1)),$((y + tile - 1))" name
+    for name in "$1" "$2"; do
+        convert "$work/$name.png" -fill black -draw "$cell" "$work/$name.masked.png"
+    done
+    ! same "$1" "$2" && same "$1.masked" "$2.masked"
+}
+
+# Commands, each checked on screen. Stops early, with died set, when a
+# computer actor has killed the player's actor.
+playcommands() {
+    died=0 blockedtried=0 latest=start
+    # A letter that is no command stays in the field: nothing happens, the
+    # computer actors do not act; deleting it changes nothing either.
+    typetext x
+    settledshot typedx
+    same start typedx || fail "x changed the picture"
+    presskey BackSpace
+    settledshot deleted
+    same start deleted || fail "deleting x changed the picture"
+    check "x is no command; Backspace deletes it"
+
+    # "q" waits: the computer actors act, the player stays.
+    play q waited
+    [ "$died" -eq 0 ] || return 0
+    moved start waited || fail "q moved the player or the view"
+    check "q: the player stays, the view stays centred"
+    tryblocked
+    [ "$died" -eq 0 ] || return 0
+
+    # An upper-case letter towards free floor steps there; the view follows.
+    local before=$latest tries=0
+    until finddirection "$before" .; do
+        tries=$((tries + 1))
+        [ "$tries" -le 10 ] || fail "no free floor next to the player after 10 waits"
+        play q "wait$tries"
+        [ "$died" -eq 0 ] || return 0
+        before="wait$tries"
+    done
+    play "${letters[way]}" stepped
+    [ "$died" -eq 0 ] || return 0
+    moved "$before" stepped "$way" || fail "${letters[way]} did not step onto free floor"
+    check "${letters[way]}: one step, the view re-centred on the player"
+    tryblocked
+    [ "$died" -eq 0 ] || return 0
+
+    # The lower-case letter towards free floor turns the actor that way, or
+    # steps if it faces that way already; pressed again, it surely steps.
+    if finddirection "$latest" .; then
+        local from=$latest
+        local letter
+        letter=${letters[way],,}
+        play "$letter" lower1
+        [ "$died" -eq 0 ] || return 0
+        if moved "$from" lower1; then
+            play "$letter" lower2
+            [ "$died" -eq 0 ] || return 0
+            onlyplayerchanged "$from" lower1 || fail "$letter did not turn the player's actor alone"
+            moved lower1 lower2 "$way" || fail "$letter after turning did not step"
+            check "$letter: a turn (the player's actor alone redrawn), then a step"
+        else
+            moved "$from" lower1 "$way" || fail "$letter neither turned nor stepped"
+            check "$letter: a step, already facing that way"
+        fi
+    fi
+
+    tryblocked
+    [ "$blockedtried" -eq 1 ] || echo "note: never next to a wall; the blocked step is not tried"
+}
+
+# A step into a wall, tried once when the latest view shows a wall next to
+# the player: the player stays.
+tryblocked() {
+    [ "$blockedtried" -eq 0 ] || return 0
+    local from=$latest
+    finddirection "$from" '#' || return 0
+    blockedtried=1
+    play "${letters[way]}" blocked
+    [ "$died" -eq 0 ] || return 0
+    moved "$from" blocked || fail "${letters[way]} into a wall moved the player"
+    check "${letters[way]} into a wall: the player stays"
+}
+
+startxserver
+for _ in 1 2 3; do
+    startprogram
+    settingsscreen
+    beginmission
+    playcommands
+    closeandwait
+    check "closing the window ends the program"
+    [ "$died" -eq 1 ] || exit 0
+    # A computer actor killed the player's actor before the commands were
+    # all tried; that is the game, not a fault. Play a fresh mission.
+    echo "note: the player's actor died early; starting a fresh mission"
+done
+fail "the player's actor died early in three missions"

@@ -1,0 +1,175 @@
+# shellcheck shell=bash
+# What the end-to-end tests share; each test sources it:
+#   source xsession.sh PROGRAM CLOSEWINDOW
+# A private X server (Xvfb, 1280 x 1024, no window manager), the program in
+# it, its windows found by their title, clicks and keys as a player makes
+# them (xdotool), and screenshots read pixel by pixel (ImageMagick).
+# Everything started here is stopped on exit, by pid, and every wait is
+# bounded. Set QUORVEX_E2E_SHOTS to a folder to keep the screenshots.
+set -euo pipefail
+
+program=$1
+closewindow=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/quorvex-e2e.XXXXXX")
+started=()  # pids, the latest first: the program is stopped before its X server
+programpid=""
+mainwindow=""
+dialog=""
+
+stopall() {
+    local pid
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${started[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$pid" 2>/dev/null || true
+    done
+    if [ -n "${QUORVEX_E2E_SHOTS:-}" ]; then
+        mkdir -p "$QUORVEX_E2E_SHOTS"
+        cp "$work"/*.png "$work"/*.grid "$QUORVEX_E2E_SHOTS"/ 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap stopall EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/program.log" ]; then
+        echo "--- the program's output:" >&2
+        cat "$work/program.log" >&2
+    fi
+    exit 1
+}
+
+check() { echo "ok: $*"; }
+
+# Runs a command every 0.1 s until it succeeds, for at most $1 seconds.
+within() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+xdo() { timeout 20 xdotool "$@"; }
+
+startxserver() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    started=("$!" "${started[@]}")
+    within 20 test -s "$work/display" || fail "the X server did not start"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
+}
+
+# Starts the program as a player would: no arguments, on the X server.
+startprogram() {
+    mkdir -p -m 700 "$work/runtime"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
+    programpid=$!
+    started=("$programpid" "${started[@]}")
+    within 20 findmainwindow || fail "no window titled Quorvex appeared"
+}
+
+# The shown windows titled "Quorvex": the main window and any message box.
+quorvexwindows() { xdo search --onlyvisible --name '^Quorvex$' 2>/dev/null || true; }
+
+findmainwindow() {
+    mainwindow=$(quorvexwindows | head -n 1)
+    [ -n "$mainwindow" ]
+}
+
+# Sets dialog to a shown "Quorvex" window other than the main window and $1.
+finddialog() {
+    dialog=$(quorvexwindows | grep -vx -e "$mainwindow" -e "${1:-none}" | head -n 1 || true)
+    [ -n "$dialog" ]
+}
+
+# Waits for a new message box (not the main window, not $1, if given).
+waitdialog() { within 15 finddialog "$1"; }
+
+# Whether the message box has the keyboard: a modal box takes it when shown.
+dialogfocused() { [ "$(xdo getwindowfocus 2>/dev/null)" = "$dialog" ]; }
+dialogclosed() { ! quorvexwindows | grep -qx "$dialog"; }
+
+# Presses Return on the message box, as a player would, once the box holds
+# the keyboard, and waits until it has closed.
+dismissdialog() {
+    within 10 dialogfocused || xdo windowfocus --sync "$dialog" 2>/dev/null || true
+    xdo key Return
+    within 10 dialogclosed || fail "the message box $dialog did not close on Return"
+}
+
+# Left, top, width and height of a window.
+geometry() {
+    xdo getwindowgeometry --shell "$1" |
+        awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
+}
+
+# Clicks at x, y inside the main window.
+clickat() { xdo mousemove --window "$mainwindow" "$1" "$2" click 1; }
+
+# Types text, or presses a named key, into the window that holds the
+# keyboard.
+typetext() { xdo type --delay 60 "$1"; }
+presskey() { xdo key "$1"; }
+
+shot() { timeout 20 import -window root "png:$work/$1.png"; }
+
+same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
+
+# A screenshot once the screen has settled: two taken in a row alike.
+settledshot() {
+    shot "$1"
+    for _ in $(seq 25); do
+        sleep 0.2
+        shot "$1.next"
+        if same "$1" "$1.next"; then
+            rm "$work/$1.next.png"
+            return 0
+        fi
+        mv "$work/$1.next.png" "$work/$1.png"
+    done
+    fail "the screen did not settle"
+}
+
+# The colour of a screen pixel in a screenshot, as RRGGBB.
+pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info:; }
+
+# The view of a screenshot as text (see viewgrid.awk), in $work/NAME.grid:
+# the view's left, top, cells and cell size on the screen.
+viewgrid() {
+    local name=$1 left=$2 top=$3 cells=$4 tile=$5
+    local side=$((cells * tile))
+    convert "$work/$name.png" -crop "${side}x${side}+${left}+${top}" +repage -depth 8 txt:- |
+        awk -v cells="$cells" -v tile="$tile" -f "$here/viewgrid.awk" >"$work/$name.grid"
+}
+
+# The character of cell c, r of a view grid.
+cellof() { sed -n "$(($3 + 1))p" "$work/$1.grid" | cut -c "$(($2 + 1))"; }
+
+# The view column and row of the level's top-left cell: "left top".
+levelorigin() {
+    awk '{ i = match($0, /[^ ]/); if (i && (left == "" || i < left)) left = i
+           if (i && top == "") top = NR }
+         END { print left - 1, top - 1 }' "$work/$1.grid"
+}
+
+# The level's walls and floor alone, cut to the level, actors shown as floor.
+levelonly() {
+    sed 's/@/./g' "$work/$1.grid" | awk 'NF { sub(/^ +/, ""); sub(/ +$/, ""); print }'
+}
+
+# Closes the main window as a window manager would, and waits for the
+# program to end; fails unless it ends with status 0.
+closeandwait() {
+    "$closewindow" "$mainwindow" || fail "could not ask the window to close"
+    within 10 programended || fail "the program did not end after its window was closed"
+    local status=0
+    wait "$programpid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+programended() { ! kill -0 "$programpid" 2>/dev/null; }

@@ -1,0 +1,46 @@
+#pragma once
+// A mission at the player's turn on a small ASCII level: the command field
+// unlocked and focused, keys typed into it as the player types them, and
+// every repaint of the view recorded.
+#include "support/formfixture.h"
+#include "support/levelfixture.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Level = std::initializer_list<std::string_view>;
+
+// Keys that edit the field rather than type into it, for use inside typed
+// text: Backspace, Home, Delete.
+constexpr char keybackspace = '\b', keyhome = '\x01', keydelete = '\x7f';
+
+// One repaint of the view: where it was centred and what it showed.
+struct Repaint {
+    std::int32_t viewx, viewy;
+    std::vector<std::uint32_t> pixels;
+};
+
+class CommandMission : public FormFixture, public QObject {
+  protected:
+    // Lays the view out as the mission start does (cells × cells squares),
+    // loads the level, gives the player its actor and facing, centres the
+    // view away from it at (0, 0), and unlocks and focuses the field as the
+    // turn cycle does at the player's turn.
+    void startmission(const Level &level, std::int32_t player, std::int32_t facing, int cells = 5);
+    // Types each character into the field as one key; keybackspace,
+    // keyhome and keydelete press those keys.
+    void type(const std::string &keys);
+    // The view's bitmap, row by row.
+    std::vector<std::uint32_t> bitmap();
+
+    // Repaints of the view, in order; the test may clear it.
+    std::vector<Repaint> repaints;
+
+  private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -1,0 +1,191 @@
+// Keys typed into the command field, one row a case: where the player's
+// actor ends up and facing which way, what stays in the field, whether the
+// turn passed (the computer actors' draws), and how the view was repainted
+// by the last key.
+#include "input/commandmission.h"
+
+#include "world/world.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// clang-format off
+// The player (1) in the middle; actor 2 of the same team, who on its turn
+// searches for a foe, finds none and stays: one Random(4) a passed turn.
+const Level middle = {
+    "#####",
+    "#..2#",
+    "#.1.#",
+    "#...#",
+    "#####",
+};
+// The same with the ids swapped: the player holds the highest id.
+const Level middlelast = {
+    "#####",
+    "#..1#",
+    "#.2.#",
+    "#...#",
+    "#####",
+};
+const Level corner = {
+    "#####",
+    "#1..#",
+    "#...#",
+    "#..2#",
+    "#####",
+};
+// No border walls: the player stands at the level's top-left edge.
+const Level edge = {
+    "1..",
+    "...",
+    "..2",
+};
+// Actor 2 above the player; the rows that use it put it on the other team.
+const Level foeabove = {
+    "#####",
+    "#.2.#",
+    "#.1.#",
+    "#...#",
+    "#####",
+};
+// clang-format on
+
+const std::vector<ScriptedRandom::Draw> passed = {{4, 0}};
+
+// Where the player's actor stands and which way it faces.
+struct Place {
+    std::int32_t x = 2, y = 2, facing = dirdown;
+};
+
+struct Row {
+    const char *name = "";
+    const Level *level = &middle;
+    std::int32_t player = 1;
+    std::int32_t facing = dirdown;
+    bool foe = false;      // actor 2 on the other team
+    std::int32_t hp = 100; // the player's health; 0 or below: dead
+    std::string keys{};
+    // Expected after the keys:
+    Place end{};
+    std::string field{};                       // what stays in the field
+    std::vector<ScriptedRandom::Draw> draws{}; // none: the turn did not pass
+    std::int32_t foehp = 100;
+    std::size_t repaints = 2; // by the last key: 2 when applied, 1 when not
+};
+
+void PrintTo(const Row &row, std::ostream *os) {
+    *os << row.name;
+}
+
+const std::string home(1, keyhome), del(1, keydelete), backspace(1, keybackspace);
+
+// clang-format off
+const Row rows[] = {
+    // Lower case: a turn for free, or a step once facing that way.
+    {.name = "w_facing_up_steps_up", .facing = dirup, .keys = "w", .end = {2, 1, dirup},
+     .draws = passed},
+    {.name = "w_facing_right_turns_up", .facing = dirright, .keys = "w", .end = {2, 2, dirup}},
+    {.name = "d_facing_right_steps_right", .facing = dirright, .keys = "d",
+     .end = {3, 2, dirright}, .draws = passed},
+    {.name = "d_facing_left_turns_right", .facing = dirleft, .keys = "d",
+     .end = {2, 2, dirright}},
+    {.name = "s_facing_down_steps_down", .keys = "s", .end = {2, 3, dirdown}, .draws = passed},
+    {.name = "s_facing_up_turns_down", .facing = dirup, .keys = "s", .end = {2, 2, dirdown}},
+    {.name = "a_facing_left_steps_left", .facing = dirleft, .keys = "a", .end = {1, 2, dirleft},
+     .draws = passed},
+    {.name = "a_facing_down_turns_left", .keys = "a", .end = {2, 2, dirleft}},
+    {.name = "ww_turns_then_steps", .keys = "ww", .end = {2, 1, dirup}, .draws = passed},
+    // Upper case: a step without turning, always passing the turn.
+    {.name = "W_facing_down_steps_up", .keys = "W", .end = {2, 1, dirdown}, .draws = passed},
+    {.name = "D_facing_up_steps_right", .facing = dirup, .keys = "D", .end = {3, 2, dirup},
+     .draws = passed},
+    {.name = "S_facing_left_steps_down", .facing = dirleft, .keys = "S", .end = {2, 3, dirleft},
+     .draws = passed},
+    {.name = "A_facing_right_steps_left", .facing = dirright, .keys = "A",
+     .end = {1, 2, dirright}, .draws = passed},
+    {.name = "q_waits", .keys = "q", .end = {2, 2, dirdown}, .draws = passed},
+    // A blocked step still passes the turn.
+    {.name = "W_into_a_wall", .level = &corner, .keys = "W", .end = {1, 1, dirdown},
+     .draws = passed},
+    {.name = "a_facing_left_into_a_wall", .level = &corner, .facing = dirleft, .keys = "a",
+     .end = {1, 1, dirleft}, .draws = passed},
+    {.name = "A_at_the_left_edge", .level = &edge, .keys = "A", .end = {0, 0, dirdown},
+     .draws = passed},
+    {.name = "w_facing_up_at_the_top_edge", .level = &edge, .facing = dirup, .keys = "w",
+     .end = {0, 0, dirup}, .draws = passed},
+    // A step into a foe strikes it (Random(100) 40: 10 damage, as it faces
+    // the player); on its turn it strikes back (Random(90) 0: no damage).
+    {.name = "W_strikes_a_foe", .level = &foeabove, .foe = true, .keys = "W",
+     .end = {2, 2, dirdown}, .draws = {{100, 40}, {90, 0}}, .foehp = 90},
+    {.name = "q_by_the_highest_id_passes_to_actor_1", .level = &middlelast, .player = 2,
+     .keys = "q", .end = {2, 2, dirdown}, .draws = passed},
+    // Any other text stays in the field unapplied, and keys add to it.
+    {.name = "Q_stays", .keys = "Q", .field = "Q", .repaints = 1},
+    {.name = "letters_after_an_unknown_one_add_up", .keys = "Qws", .field = "Qws",
+     .repaints = 1},
+    {.name = "ww_in_the_field_stays", .keys = "Qww" + home + del, .field = "ww", .repaints = 1},
+    {.name = "w_with_a_space_stays", .keys = " " + home + "w", .field = "w ", .repaints = 1},
+    {.name = "the_empty_text_is_no_command", .keys = "Q" + backspace, .repaints = 1},
+    // Deleting the extra characters leaves a command, which then applies.
+    {.name = "deleting_down_to_w_turns", .keys = "Qw" + home + del, .end = {2, 2, dirup}},
+    {.name = "deleting_down_to_W_steps", .keys = "xW" + home + del, .end = {2, 1, dirdown},
+     .draws = passed},
+    // A dead player's letters stay, and nothing moves.
+    {.name = "dead_W_stays", .hp = 0, .keys = "W", .field = "W", .repaints = 1},
+    {.name = "dead_below_zero_letters_add_up", .hp = -7, .keys = "Wq", .field = "Wq",
+     .repaints = 1},
+};
+// clang-format on
+
+class Commands : public CommandMission, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(Commands, Apply) {
+    const Row &row = GetParam();
+    startmission(*row.level, row.player, row.facing);
+    TActor &player = actors[row.player];
+    player.hp = row.hp;
+    if (row.hp <= 0) player.state = dead;
+    const std::int32_t other = 3 - row.player;
+    if (row.foe) actors[other].team = 2;
+    for (const ScriptedRandom::Draw &d : row.draws)
+        random.expect(d.bound, d.answer);
+
+    type(row.keys.substr(0, row.keys.size() - 1));
+    repaints.clear();
+    // The last key lands with the focus elsewhere: the field takes it back.
+    form->settinglevelsize.SetFocus();
+    type(row.keys.substr(row.keys.size() - 1));
+
+    EXPECT_EQ(player.x, row.end.x);
+    EXPECT_EQ(player.y, row.end.y);
+    EXPECT_EQ(player.facing, row.end.facing);
+    EXPECT_EQ(form->userinput.Text(), row.field);
+    EXPECT_FALSE(form->userinput.ReadOnly());
+    EXPECT_TRUE(form->userinput.Focused());
+    EXPECT_EQ(random.asked().size(), row.draws.size()) << "the computer actors' turns";
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(actors[other].hp, row.foehp);
+    EXPECT_EQ(player.hp, row.hp);
+
+    // Every repaint of the last key was centred on where the player ended
+    // up, and showed what a fresh paint of the world now shows.
+    EXPECT_EQ(viewx, row.end.x);
+    EXPECT_EQ(viewy, row.end.y);
+    const std::vector<Repaint> seen = std::move(repaints);
+    form->drawgamescreen();
+    const std::vector<std::uint32_t> now = bitmap();
+    ASSERT_EQ(seen.size(), row.repaints);
+    for (const Repaint &r : seen) {
+        EXPECT_EQ(r.viewx, row.end.x);
+        EXPECT_EQ(r.viewy, row.end.y);
+        EXPECT_TRUE(r.pixels == now) << "a repaint showed another picture";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Commands, ::testing::ValuesIn(rows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
