@@ -1,0 +1,23 @@
+#include "render/spriterun.h"
+
+#include "render/pixelfill.h"
+
+namespace {
+
+bool facesway(std::uint8_t facings, std::int32_t facing) {
+    if (facings == anyfacing) return true;
+    return facing >= dirup && facing <= dirleft && (facings & (1u << facing)) != 0;
+}
+
+} // namespace
+
+void paintruns(TCanvas &canvas, std::span<const spriterun> runs, std::int32_t grade,
+               std::int32_t facing, std::int32_t X, std::int32_t Y, TColor own) {
+    for (const spriterun &run : runs) {
+        if (grade < run.grade || !facesway(run.facings, facing)) continue;
+        const std::int64_t left = std::int64_t{X} + run.first;
+        const std::int64_t top = std::int64_t{Y} + run.row;
+        fillblock(canvas, left, top, left + (run.last - run.first) + 1, top + 1,
+                  run.paint == ink::black ? clBlack : own);
+    }
+}
