@@ -2,50 +2,49 @@
 // The Qt widgets behind the controls that need behaviour of their own.
 // Only the platform sees this file.
 #include <QFrame>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
 
 class QImage;
 
-// Raises its click on a release inside the widget after a press inside it.
-class ClickTracker {
+// A widget that raises its click on a left-button release inside it after a
+// press inside it.
+template <class Base> class Clickable : public Base {
   public:
-    void press(QMouseEvent *event);
-    void release(QMouseEvent *event, const QWidget &widget, const std::function<void()> &click);
+    explicit Clickable(QWidget *parent) : Base(parent) {}
+    std::function<void()> clicked;
+
+  protected:
+    void mousePressEvent(QMouseEvent *event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           this->rect().contains(event->position().toPoint());
+        pressed_ = false;
+        if (click && clicked) clicked();
+    }
 
   private:
     bool pressed_ = false;
 };
 
-class PanelWidget : public QFrame {
-    Q_OBJECT
+class PanelWidget : public Clickable<QFrame> {
   public:
-    explicit PanelWidget(QWidget *parent);
+    using Clickable::Clickable;
     QString caption;
-    std::function<void()> clicked;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-  private:
-    ClickTracker tracker_;
 };
 
-class ImageWidget : public QWidget {
-    Q_OBJECT
+class ImageWidget : public Clickable<QWidget> {
   public:
-    explicit ImageWidget(QWidget *parent);
+    using Clickable::Clickable;
     const QImage *image = nullptr;
-    std::function<void()> clicked;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-  private:
-    ClickTracker tracker_;
 };

@@ -8,8 +8,9 @@
 #include <vector>
 
 // Resets the world, then lays out the level: sets levelsize, the walls and
-// the actors (present, x, y, alive, hp 100, team 1, facing down), and
-// actorcount as the highest id shown. playeractor is left as it was.
+// the actors (present, x, y, team 1; the reset leaves them alive with hp 100,
+// facing down), and actorcount as the highest id shown. playeractor is left
+// as it was.
 void loadlevel(std::initializer_list<std::string_view> rows);
 
 // The level as loadlevel reads it: walls, floor and, for each cell, the
