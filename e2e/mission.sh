@@ -113,14 +113,24 @@ finddirection() {
     return 1
 }
 
-# Types command $1 and reads the view it leaves in grid $2. Sets died when
-# the player's actor no longer stands in the middle of the view.
+# Types command $1 and reads the view it leaves in grid $2. With a third
+# argument the command must change the picture: the screen is first waited
+# on (bounded) until it does, so a slow program is not read too early. Sets
+# died when the player's actor no longer stands in the middle of the view.
 play() {
     typetext "$1"
+    if [ -n "${3:-}" ]; then
+        within 10 changedfrom "$latest" || fail "$1 changed nothing on the screen"
+    fi
     latest=$2
     settledshot "$2"
     viewgrid "$2" "$viewleft" "$viewtop" "$cells" "$tile"
     [ "$(cellof "$2" $centre $centre)" = "@" ] || died=1
+}
+
+changedfrom() {
+    shot probe
+    ! same "$1" probe
 }
 
 # Whether grid $2 shows the level of grid $1 moved by the player's step in
@@ -175,7 +185,7 @@ playcommands() {
         [ "$died" -eq 0 ] || return 0
         before="wait$tries"
     done
-    play "${letters[way]}" stepped
+    play "${letters[way]}" stepped changes
     [ "$died" -eq 0 ] || return 0
     moved "$before" stepped "$way" || fail "${letters[way]} did not step onto free floor"
     check "${letters[way]}: one step, the view re-centred on the player"
@@ -188,10 +198,10 @@ playcommands() {
         local from=$latest
         local letter
         letter=${letters[way],,}
-        play "$letter" lower1
+        play "$letter" lower1 changes
         [ "$died" -eq 0 ] || return 0
         if moved "$from" lower1; then
-            play "$letter" lower2
+            play "$letter" lower2 changes
             [ "$died" -eq 0 ] || return 0
             onlyplayerchanged "$from" lower1 || fail "$letter did not turn the player's actor alone"
             moved lower1 lower2 "$way" || fail "$letter after turning did not step"
