@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/missionlayout.h"
 #include "app/settingsrange.h"
 #include "platform/sysutils.h"
 #include "world/world.h"
@@ -18,31 +19,13 @@ void TForm1::Panel1Click(TObject *) {
 }
 
 // Lays out the mission from the view size, then builds and starts the
-// mission. Each size is read back from the control it was set on.
+// mission.
 void TForm1::entermission() {
     const std::int32_t cells = StrToInt(settinggamescreensize.Text());
     checksettingrange("Screensize", cells, 1, maxscreencells);
     screencells = cells;
 
-    missionpanel.SetTop(1);
-    missionpanel.SetLeft(1);
-    gamescreen.SetTop(0);
-    gamescreen.SetLeft(0);
-    gamescreen.SetWidth(tilesize * screencells);
-    gamescreen.SetHeight(gamescreen.Width());
-    // The first request makes the bitmap, at the size just set.
-    gamescreen.Canvas().Brush.Style = bsSolid;
-    gamescreen.Canvas().Pen.Style = psSolid;
-    missionpanel.SetWidth(gamescreen.Width());
-    missionpanel.SetHeight(gamescreen.Height());
-    debugmemo1.SetTop(1);
-    debugmemo1.SetLeft(missionpanel.Width() + 2);
-    debugmemo1.SetWidth(200);
-    debugmemo1.SetHeight(missionpanel.Height());
-    SetWidth(missionpanel.Width() + debugmemo1.Width() + 3);
-    SetHeight(missionpanel.Height() + 2);
-    userinput.SetLeft(missionpanel.Width() + 10);
-    userinput.SetTop(missionpanel.Height() + 10);
+    layoutmission(*this);
 
     const std::int32_t size = StrToInt(settinglevelsize.Text());
     checksettingrange("Level", size, 0, maxlevelsize);
@@ -53,4 +36,28 @@ void TForm1::entermission() {
     missionturncycle(1);
 }
 
-void TForm1::gamescreenClick(TObject *) { userinput.SetFocus(); }
+void layoutmission(TForm1 &form) {
+    form.missionpanel.SetTop(1);
+    form.missionpanel.SetLeft(1);
+    form.gamescreen.SetTop(0);
+    form.gamescreen.SetLeft(0);
+    form.gamescreen.SetWidth(tilesize * screencells);
+    form.gamescreen.SetHeight(form.gamescreen.Width());
+    // The first request makes the bitmap, at the size just set.
+    form.gamescreen.Canvas().Brush.Style = bsSolid;
+    form.gamescreen.Canvas().Pen.Style = psSolid;
+    form.missionpanel.SetWidth(form.gamescreen.Width());
+    form.missionpanel.SetHeight(form.gamescreen.Height());
+    form.debugmemo1.SetTop(1);
+    form.debugmemo1.SetLeft(form.missionpanel.Width() + 2);
+    form.debugmemo1.SetWidth(200);
+    form.debugmemo1.SetHeight(form.missionpanel.Height());
+    form.SetWidth(form.missionpanel.Width() + form.debugmemo1.Width() + 3);
+    form.SetHeight(form.missionpanel.Height() + 2);
+    form.userinput.SetLeft(form.missionpanel.Width() + 10);
+    form.userinput.SetTop(form.missionpanel.Height() + 10);
+}
+
+void TForm1::gamescreenClick(TObject *) {
+    userinput.SetFocus();
+}

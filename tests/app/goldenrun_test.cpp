@@ -22,10 +22,10 @@ struct Golden {
 };
 
 // The level with its living actors, the log, and the player's record.
-std::string summary(const TForm1 &form) {
+std::string summary(const std::vector<std::string> &log) {
     std::ostringstream out;
     for (const std::string &row : showlevel()) out << row << '\n';
-    for (int i = 0; i < form.debugmemo1.Lines.Count(); ++i) out << form.debugmemo1.Lines[i] << '\n';
+    for (const std::string &line : log) out << line << '\n';
     const TActor &player = actors[playeractor];
     out << "player " << playeractor << " at " << player.x << ',' << player.y << " facing "
         << player.facing << " hp " << player.hp << '\n';
@@ -49,7 +49,7 @@ TEST_F(GoldenRun, SeededMissionsPlayTheSameEveryTime) {
         form->settinglevelwallpercentage.SetText(row.walls);
         click(form->Panel1);
         QTest::keyClicks(form->userinput.widget(), row.keys);
-        EXPECT_EQ(summary(*form), row.expected);
+        EXPECT_EQ(summary(loglines()), row.expected);
     }
 }
 

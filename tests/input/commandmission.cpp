@@ -11,14 +11,7 @@ void CommandMission::startmission(const Level &level, std::int32_t player, std::
     loadlevel(level);
     playeractor = player;
     actors[player].facing = facing;
-    screencells = cells;
-    const int side = tilesize * cells;
-    form->missionpanel.Show();
-    form->missionpanel.SetBounds(1, 1, side, side);
-    form->gamescreen.SetBounds(0, 0, side, side);
-    form->gamescreen.Canvas().Brush.Style = bsSolid;
-    form->gamescreen.Canvas().Pen.Style = psSolid;
-    form->userinput.SetBounds(side + 10, side + 10, 100, 21);
+    missionlayout(cells);
     viewx = viewy = 0;
     form->userinput.SetReadOnly(false);
     form->userinput.SetFocus();

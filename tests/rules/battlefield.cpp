@@ -7,17 +7,8 @@
 void Battlefield::SetUp() {
     FormFixture::SetUp();
     // The view is three cells of eleven pixels, the image's size as designed.
-    screencells = 3;
-    form->missionpanel.Show();
-    form->debugmemo1.Show();
+    missionlayout(3);
     form->userinput.SetReadOnly(true);
-}
-
-std::vector<std::string> Battlefield::log() const {
-    std::vector<std::string> lines;
-    for (int i = 0; i < form->debugmemo1.Lines.Count(); ++i)
-        lines.push_back(form->debugmemo1.Lines[i]);
-    return lines;
 }
 
 void Battlefield::script(const std::vector<ScriptedRandom::Draw> &draws) {

@@ -12,8 +12,6 @@ class Battlefield : public FormFixture {
   protected:
     void SetUp() override;
 
-    // The lines of the event log, oldest first.
-    std::vector<std::string> log() const;
     // Queues the draws the next moves must ask for, in order.
     void script(const std::vector<ScriptedRandom::Draw> &draws);
 };

@@ -56,7 +56,7 @@ TEST_F(Combat, TheBlowRollsFromTheAttackersHealthAndDoublesUnlessFaced) {
         EXPECT_EQ(actors[1].lastvictim, 2);
         EXPECT_EQ(actors[2].state, alive);
     }
-    EXPECT_TRUE(log().empty());
+    EXPECT_TRUE(loglines().empty());
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(Combat, ABlowToZeroOrBelowKills) {
         EXPECT_EQ(actors[2].state, b.dies ? dead : alive);
         ASSERT_EQ(form->debugmemo1.Lines.Count(), linesbefore + (b.dies ? 1 : 0));
         if (b.dies) {
-            EXPECT_EQ(log().back(), "[2] died.");
+            EXPECT_EQ(loglines().back(), "[2] died.");
         }
     }
 }
@@ -101,7 +101,7 @@ TEST_F(Combat, KillActorLogsEveryCallAndLeavesTheRestAlone) {
     form->killactor(12);
     form->killactor(12);
     form->killactor(1);
-    EXPECT_EQ(log(), (std::vector<std::string>{"[12] died.", "[12] died.", "[1] died."}));
+    EXPECT_EQ(loglines(), (std::vector<std::string>{"[12] died.", "[12] died.", "[1] died."}));
     EXPECT_EQ(actors[12].state, dead);
     EXPECT_EQ(actors[12].hp, 7);
     EXPECT_EQ(showlevel(), (std::vector<std::string>{"x..", "...", "..."}));

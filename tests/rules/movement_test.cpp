@@ -114,7 +114,7 @@ TEST_F(Movement, AKillLeavesTheMoverInPlaceAndTheCorpseThenLetsItPass) {
     form->objectmover(1, dirright);
     EXPECT_EQ(actors[2].state, dead);
     EXPECT_EQ(actors[2].hp, 5 - 48);
-    EXPECT_EQ(log(), std::vector<std::string>{"[2] died."});
+    EXPECT_EQ(loglines(), std::vector<std::string>{"[2] died."});
     EXPECT_EQ(showlevel(), (std::vector<std::string>{"1x.", "...", "..."}));
 
     form->objectmover(1, dirright);

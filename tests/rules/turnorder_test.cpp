@@ -65,7 +65,7 @@ TEST_F(TurnOrder, FromTheFirstIdRoundToThePlayer) {
         EXPECT_FALSE(form->userinput.ReadOnly());
         EXPECT_TRUE(form->userinput.Focused());
     }
-    EXPECT_TRUE(log().empty());
+    EXPECT_TRUE(loglines().empty());
 }
 
 TEST_F(TurnOrder, AnActorKilledEarlierInTheCycleTakesNoTurn) {
@@ -76,7 +76,7 @@ TEST_F(TurnOrder, AnActorKilledEarlierInTheCycleTakesNoTurn) {
     form->missionturncycle(4);
     EXPECT_EQ(random.remaining(), 0u);
     EXPECT_EQ(actors[5].state, dead);
-    EXPECT_EQ(log(), std::vector<std::string>{"[5] died."});
+    EXPECT_EQ(loglines(), std::vector<std::string>{"[5] died."});
 }
 
 TEST_F(TurnOrder, ThePlayersDeathIsLoggedTwiceAndTheCycleStillEnds) {
@@ -98,7 +98,7 @@ TEST_F(TurnOrder, ThePlayersDeathIsLoggedTwiceAndTheCycleStillEnds) {
     random.expect({{100, 99}, {4, 0}});
     form->missionturncycle(1);
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(log(), (std::vector<std::string>{"[3] died.", "[3] died."}));
+    EXPECT_EQ(loglines(), (std::vector<std::string>{"[3] died.", "[3] died."}));
     EXPECT_EQ(actors[3].state, dead);
     EXPECT_EQ(actors[2].target, 0);
     EXPECT_EQ(showlevel(), (std::vector<std::string>{"....", ".1x.", ".2..", "...."}));

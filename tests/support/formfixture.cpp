@@ -1,5 +1,6 @@
 #include "support/formfixture.h"
 
+#include "app/missionlayout.h"
 #include "world/world.h"
 
 #include <QApplication>
@@ -27,15 +28,30 @@ void FormFixture::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 }
 
-void FormFixture::TearDown() { form.reset(); }
+void FormFixture::TearDown() {
+    form.reset();
+}
+
+void FormFixture::missionlayout(int cells) {
+    screencells = cells;
+    form->missionpanel.Show();
+    form->debugmemo1.Show();
+    layoutmission(*form);
+}
+
+std::vector<std::string> FormFixture::loglines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < form->debugmemo1.Lines.Count(); ++i)
+        lines.push_back(form->debugmemo1.Lines[i]);
+    return lines;
+}
 
 void FormFixture::click(TControl &control) {
     QTest::mouseClick(control.widget(), Qt::LeftButton);
 }
 
-std::vector<std::string>
-FormFixture::picture(int left, int top, int width, int height,
-                     const std::vector<std::pair<char, TColor>> &legend) {
+std::vector<std::string> FormFixture::picture(int left, int top, int width, int height,
+                                              const std::vector<std::pair<char, TColor>> &legend) {
     TCanvas &canvas = form->gamescreen.Canvas();
     std::vector<std::string> rows;
     for (int y = top; y < top + height; ++y) {

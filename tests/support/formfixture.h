@@ -16,6 +16,11 @@ class FormFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // Lays the window out for a mission with a view of `cells` cells, as the
+    // mission start does (the bitmap is made), without building a level.
+    void missionlayout(int cells);
+    // The event log's lines, oldest first.
+    std::vector<std::string> loglines() const;
     // Clicks a control with the mouse, as a player would.
     void click(TControl &control);
     // The image's pixels as text, one character a pixel, from a legend of

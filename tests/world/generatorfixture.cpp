@@ -18,10 +18,8 @@ std::ostream &operator<<(std::ostream &out, const generationrow &row) {
 
 void GeneratorFixture::SetUp() {
     FormFixture::SetUp();
-    // A view of five cells, sized before its bitmap is made.
-    screencells = 5;
-    form->gamescreen.SetWidth(tilesize * screencells);
-    form->gamescreen.SetHeight(tilesize * screencells);
+    // A view of five cells.
+    missionlayout(5);
     messages.onshow = [this](const RecordingMessages::Shown &box) {
         shown.push_back({box.caption, box.text, showlevel(), paintedcells(), viewx, viewy,
                          random.asked().size()});
