@@ -21,9 +21,7 @@ BenchWindow::~BenchWindow() {
 }
 
 void fillfloor(TCanvas &canvas, TColor colour) {
-    const std::uint32_t word = pixelword(colour);
-    for (int y = 0; y < canvas.Height(); ++y)
-        std::fill(canvas.ScanLine(y), canvas.ScanLine(y) + canvas.Width(), word);
+    canvas.FillBlock(0, 0, canvas.Width(), canvas.Height(), colour);
     benchmark::ClobberMemory();
 }
 

@@ -285,25 +285,26 @@ TCanvas::~TCanvas() { delete bitmap_; }
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    const int left = std::max(x1, 0), right = std::min(x2, width_);
-    const int top = std::max(y1, 0), bottom = std::min(y2, height_);
-    if (left >= right || top >= bottom) return;
-    if (Brush.Style == bsSolid) {
-        const std::uint32_t fill = pixelword(Brush.Color);
-        for (int y = top; y < bottom; ++y) std::fill(ScanLine(y) + left, ScanLine(y) + right, fill);
-    }
+    if (x1 == x2 || y1 == y2) return;
+    if (Brush.Style == bsSolid) FillBlock(x1, y1, x2, y2, Brush.Color);
     if (Pen.Style == psSolid) {
-        const std::uint32_t ink = pixelword(Pen.Color);
-        for (int y = top; y < bottom; ++y) {
-            std::uint32_t *row = ScanLine(y);
-            if (y == y1 || y == y2 - 1) {
-                std::fill(row + left, row + right, ink);
-            } else {
-                if (x1 >= 0) row[x1] = ink;
-                if (x2 - 1 < width_) row[x2 - 1] = ink;
-            }
-        }
+        FillBlock(x1, y1, x2, y1 + 1, Pen.Color);
+        FillBlock(x1, y2 - 1, x2, y2, Pen.Color);
+        FillBlock(x1, y1, x1 + 1, y2, Pen.Color);
+        FillBlock(x2 - 1, y1, x2, y2, Pen.Color);
     }
+}
+
+void TCanvas::FillBlock(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom, TColor colour) {
+    const auto within = [](std::int64_t value, int extent) {
+        return static_cast<int>(std::clamp<std::int64_t>(value, 0, extent));
+    };
+    const int x1 = within(left, width_), x2 = within(right, width_);
+    const int y1 = within(top, height_), y2 = within(bottom, height_);
+    if (x1 >= x2 || y1 >= y2) return;
+    const std::uint32_t word = pixelword(colour);
+    for (int y = y1; y < y2; ++y) std::fill(ScanLine(y) + x1, ScanLine(y) + x2, word);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor colour) {

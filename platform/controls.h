@@ -184,6 +184,10 @@ class TCanvas {
     // The rectangle (x1, y1) … (x2, y2) with the right and bottom edges
     // excluded: filled with the brush, outlined with the pen.
     void Rectangle(int x1, int y1, int x2, int y2);
+    // Fills columns left … right − 1 of rows top … bottom − 1 straight into
+    // the pixel memory, clipped once; the brush and pen are left alone.
+    void FillBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   TColor colour);
     void SetPixel(int x, int y, TColor colour);
     // The colour of a pixel; clNone beyond the bitmap.
     TColor Pixel(int x, int y) const;

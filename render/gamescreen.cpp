@@ -2,7 +2,6 @@
 // view centre, the actors in them, and the player's health bar, painted
 // straight into the image's pixel memory.
 #include "app/form1.h"
-#include "render/pixelfill.h"
 #include "render/spriterun.h"
 #include "world/world.h"
 
@@ -34,7 +33,7 @@ std::int32_t cellsinsight(std::int32_t viewcells, std::int32_t tile, int extent)
 
 // A cell's square: T × T pixels from its top-left pixel (X, Y).
 void paintsquare(TCanvas &canvas, std::int32_t X, std::int32_t Y, std::int32_t T, TColor colour) {
-    fillblock(canvas, X, Y, std::int64_t{X} + T, std::int64_t{Y} + T, colour);
+    canvas.FillBlock(X, Y, std::int64_t{X} + T, std::int64_t{Y} + T, colour);
 }
 
 // The white mark on row 2 of the cell, on the side the actor looks to; none
@@ -69,11 +68,11 @@ void paintoccupant(TForm1 &form, TCanvas &canvas, std::int32_t id, std::int32_t 
 // that is red from row H − 4 (0 hp) up to row H − 4 − hp (at most 100).
 void painthealthbar(TCanvas &canvas) {
     const std::int64_t H = canvas.Height();
-    fillblock(canvas, 2, H - 105, 6, H - 2, clMaroon);
+    canvas.FillBlock(2, H - 105, 6, H - 2, clMaroon);
     if (playeractor < 0 || playeractor >= actorslots) return;
     const std::int32_t hp = actors[playeractor].hp;
     if (hp < 0) return;
-    fillblock(canvas, 3, H - 4 - std::min(hp, 100), 5, H - 3, clRed);
+    canvas.FillBlock(3, H - 4 - std::min(hp, 100), 5, H - 3, clRed);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "render/spriterun.h"
 
-#include "render/pixelfill.h"
-
 namespace {
 
 bool facesway(std::uint8_t facings, std::int32_t facing) {
@@ -17,7 +15,7 @@ void paintruns(TCanvas &canvas, std::span<const spriterun> runs, std::int32_t gr
         if (grade < run.grade || !facesway(run.facings, facing)) continue;
         const std::int64_t left = std::int64_t{X} + run.first;
         const std::int64_t top = std::int64_t{Y} + run.row;
-        fillblock(canvas, left, top, left + (run.last - run.first) + 1, top + 1,
-                  run.paint == ink::black ? clBlack : own);
+        canvas.FillBlock(left, top, left + (run.last - run.first) + 1, top + 1,
+                         run.paint == ink::black ? clBlack : own);
     }
 }
