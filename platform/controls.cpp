@@ -156,7 +156,7 @@ void TForm::DoCreate() { dispatchevent(OnCreate, this); }
 
 // ---- TPanel
 
-TPanel::TPanel(TControl &parent) : TControl(new PanelWidget(parent.widget())) {
+TPanel::TPanel(TControl &parent) : TControl(new PanelWidget(widgetof(parent))) {
     auto *panel = static_cast<PanelWidget *>(widget());
     panel->setFocusPolicy(Qt::NoFocus);
     panel->clicked = [this] { dispatchevent(OnClick, this); };
@@ -183,7 +183,7 @@ void TPanel::SetColor(TColor colour) { TControl::SetColor(colour); }
 
 // ---- TLabel
 
-TLabel::TLabel(TControl &parent) : TControl(new QLabel(parent.widget())) {
+TLabel::TLabel(TControl &parent) : TControl(new QLabel(widgetof(parent))) {
     widget()->setFocusPolicy(Qt::NoFocus);
     widget()->lower();
 }
@@ -200,7 +200,7 @@ void TLabel::SetCaption(const std::string &caption) {
 
 // ---- TEdit
 
-TEdit::TEdit(TControl &parent) : TControl(new QLineEdit(parent.widget())) {
+TEdit::TEdit(TControl &parent) : TControl(new QLineEdit(widgetof(parent))) {
     tabstop_ = true;
     auto *edit = static_cast<QLineEdit *>(widget());
     QObject::connect(edit, &QLineEdit::textChanged, edit,
@@ -225,7 +225,7 @@ void TEdit::SetBorder(bool border) { static_cast<QLineEdit *>(widget())->setFram
 
 // ---- TMemo and its lines
 
-TMemo::TMemo(TControl &parent) : TControl(new QPlainTextEdit(parent.widget())) {
+TMemo::TMemo(TControl &parent) : TControl(new QPlainTextEdit(widgetof(parent))) {
     auto *memo = static_cast<QPlainTextEdit *>(widget());
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -319,7 +319,7 @@ TColor TCanvas::Pixel(int x, int y) const {
 
 // ---- TImage
 
-TImage::TImage(TControl &parent) : TControl(new ImageWidget(parent.widget())) {
+TImage::TImage(TControl &parent) : TControl(new ImageWidget(widgetof(parent))) {
     static_cast<ImageWidget *>(widget())->clicked = [this] { dispatchevent(OnClick, this); };
 }
 

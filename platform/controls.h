@@ -58,12 +58,15 @@ class TControl : public TObject {
     void SetFocus();
     bool Focused() const;
 
-    QWidget *widget() const { return widget_; }
-
   protected:
     explicit TControl(QWidget *widget);
+    QWidget *widget() const { return widget_; }
+    // The widget of another control, such as the parent a control is made in.
+    static QWidget *widgetof(const TControl &control) { return control.widget_; }
 
   private:
+    friend class TStrings;
+    friend struct controlaccess; // platform/testaccess.h
     QWidget *widget_;  // nulled when Qt deletes it first
     bool visible_ = true;
     TCursor cursor_ = crDefault;

@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
 case "$kind" in
-  release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZE=ON) ;;
+  release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON) ;;
+  sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZE=ON -DQUORVEX_WERROR=ON) ;;
   *) echo "usage: tools/build.sh release|sanitize" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$kind" "${flags[@]}" >/dev/null

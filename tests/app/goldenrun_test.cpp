@@ -2,6 +2,7 @@
 // of commands. One seed is one game: these pin whole games (the level, the
 // actors' moves, the log), so a change that alters play cannot pass unseen.
 #include "support/formfixture.h"
+#include "platform/testaccess.h"
 #include "support/levelfixture.h"
 #include "world/world.h"
 
@@ -48,7 +49,7 @@ TEST_F(GoldenRun, SeededMissionsPlayTheSameEveryTime) {
         form->settinglevelactors.SetText(row.actors);
         form->settinglevelwallpercentage.SetText(row.walls);
         click(form->Panel1);
-        QTest::keyClicks(form->userinput.widget(), row.keys);
+        QTest::keyClicks(qtwidget(form->userinput), row.keys);
         EXPECT_EQ(summary(loglines()), row.expected);
     }
 }

@@ -1,4 +1,5 @@
 #include "support/formfixture.h"
+#include "platform/testaccess.h"
 #include "world/world.h"
 
 #include <QWidget>
@@ -82,15 +83,15 @@ TEST_F(MissionLayout, DefaultViewSize) {
 
 TEST_F(MissionLayout, LabelsLieWhollyUnderTheView) {
     begin("61");
-    QWidget *window = form->widget();
+    QWidget *window = qtwidget(*form);
     for (const TLabel *label : {&form->Label1, &form->Label2, &form->Label3, &form->Label4,
                                 &form->Label5, &form->Label6}) {
         SCOPED_TRACE(label->Caption());
         EXPECT_TRUE(label->Visible());
-        const QRect area = label->widget()->geometry();
+        const QRect area = qtwidget(*label)->geometry();
         for (QPoint corner : {area.topLeft(), area.bottomRight()})
-            EXPECT_NE(window->childAt(corner), label->widget());
-        EXPECT_TRUE(form->missionpanel.widget()->geometry().contains(area));
+            EXPECT_NE(window->childAt(corner), qtwidget(*label));
+        EXPECT_TRUE(qtwidget(form->missionpanel)->geometry().contains(area));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/formfixture.h"
+#include "platform/testaccess.h"
 #include "world/world.h"
 
 #include <QApplication>
@@ -22,8 +23,8 @@ TEST_F(SettingsScreen, WindowAsDesigned) {
     EXPECT_EQ(form->Caption(), "Quorvex");
     EXPECT_EQ(form->Width(), 557);
     EXPECT_EQ(form->Height(), 478);
-    EXPECT_TRUE(form->widget()->windowFlags() & Qt::FramelessWindowHint);
-    const QRect desktop = form->widget()->screen()->availableGeometry();
+    EXPECT_TRUE(qtwidget(*form)->windowFlags() & Qt::FramelessWindowHint);
+    const QRect desktop = qtwidget(*form)->screen()->availableGeometry();
     EXPECT_EQ(form->Left(), desktop.x() + (desktop.width() - 557) / 2);
     EXPECT_EQ(form->Top(), desktop.y() + (desktop.height() - 478) / 2);
     EXPECT_EQ(tilesize, 11);
@@ -92,7 +93,7 @@ TEST_F(SettingsScreen, ControlsAsDesigned) {
 TEST_F(SettingsScreen, HandCursorOnlyOverTheClickPanels) {
     EXPECT_EQ(form->Panel1.Cursor(), crHandPoint);
     EXPECT_EQ(form->Panel2.Cursor(), crHandPoint);
-    EXPECT_EQ(form->Panel1.widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(qtwidget(form->Panel1)->cursor().shape(), Qt::PointingHandCursor);
     for (const TControl *c :
          {static_cast<const TControl *>(form.get()), static_cast<const TControl *>(&form->Label1),
           static_cast<const TControl *>(&form->settinglevelsize),
@@ -114,7 +115,7 @@ TEST_F(SettingsScreen, TabRunsOverTheFieldsAloneInTheirOrder) {
 TEST_F(SettingsScreen, QuitEndsTheWindowWhateverTheFieldsHold) {
     form->settinggamescreensize.SetText("abc");
     click(form->Panel2);
-    EXPECT_FALSE(form->widget()->isVisible());
+    EXPECT_FALSE(qtwidget(*form)->isVisible());
     EXPECT_TRUE(messages.shown.empty());
 }
 

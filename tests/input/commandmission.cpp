@@ -1,4 +1,5 @@
 #include "input/commandmission.h"
+#include "platform/testaccess.h"
 
 #include "world/world.h"
 
@@ -16,11 +17,11 @@ void CommandMission::startmission(const Level &level, std::int32_t player, std::
     form->userinput.SetReadOnly(false);
     form->userinput.SetFocus();
     QCoreApplication::processEvents();
-    form->gamescreen.widget()->installEventFilter(this);
+    qtwidget(form->gamescreen)->installEventFilter(this);
 }
 
 void CommandMission::type(const std::string &keys) {
-    QWidget *field = form->userinput.widget();
+    QWidget *field = qtwidget(form->userinput);
     for (const char key : keys) {
         switch (key) {
         case keybackspace:

@@ -1,4 +1,5 @@
 #include "platform/sysutils.h"
+#include "platform/testaccess.h"
 #include "support/formfixture.h"
 
 #include <QScrollBar>
@@ -20,14 +21,14 @@ TEST_F(Controls, ChangeEventRunsAtOnceForTypingAndForProgramSetText) {
     };
     edit.SetText("5");
     EXPECT_EQ(seen, std::vector<std::string>{"5"}) << "raised before SetText returns";
-    QTest::keyClicks(edit.widget(), "7");
+    QTest::keyClicks(qtwidget(edit), "7");
     EXPECT_EQ(seen, (std::vector<std::string>{"5", "57"}));
 }
 
 TEST_F(Controls, ALockedFieldTakesNoKeystroke) {
     int changes = 0;
     form->userinput.OnChange = [&](TObject *) { ++changes; };
-    QTest::keyClicks(form->userinput.widget(), "w");
+    QTest::keyClicks(qtwidget(form->userinput), "w");
     EXPECT_EQ(form->userinput.Text(), "");
     EXPECT_EQ(changes, 0);
 }
@@ -40,7 +41,7 @@ TEST_F(Controls, ANestedTextChangeInsideTheChangeEventRunsNested) {
         seen.push_back(edit.Text());
         if (!edit.Text().empty()) edit.SetText("");
     };
-    QTest::keyClicks(edit.widget(), "w");
+    QTest::keyClicks(qtwidget(edit), "w");
     EXPECT_EQ(seen, (std::vector<std::string>{"w", ""}));
     EXPECT_EQ(edit.Text(), "");
 }
@@ -62,11 +63,11 @@ TEST_F(Controls, AnExceptionEscapingAClickEndsInTheErrorBoxAndAbandonsTheRest) {
 TEST_F(Controls, AClickIsAPressAndReleaseInside) {
     int clicks = 0;
     form->Panel2.OnClick = [&](TObject *) { ++clicks; };
-    QTest::mousePress(form->Panel2.widget(), Qt::LeftButton);
-    QTest::mouseRelease(form->Panel2.widget(), Qt::LeftButton, {}, QPoint(200, 200));
-    QTest::mouseClick(form->Panel2.widget(), Qt::RightButton);
+    QTest::mousePress(qtwidget(form->Panel2), Qt::LeftButton);
+    QTest::mouseRelease(qtwidget(form->Panel2), Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseClick(qtwidget(form->Panel2), Qt::RightButton);
     EXPECT_EQ(clicks, 0);
-    QTest::mouseClick(form->Panel2.widget(), Qt::LeftButton);
+    QTest::mouseClick(qtwidget(form->Panel2), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -85,7 +86,7 @@ TEST_F(Controls, TheLogKeepsEveryLineAndShowsTheNewestOnceFull) {
     ASSERT_EQ(log.Lines.Count(), 40);
     EXPECT_EQ(log.Lines[0], "[1] died.");
     EXPECT_EQ(log.Lines[39], "[40] died.");
-    const QScrollBar *bar = static_cast<QPlainTextEdit *>(log.widget())->verticalScrollBar();
+    const QScrollBar *bar = static_cast<QPlainTextEdit *>(qtwidget(log))->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_FALSE(bar->isVisible());

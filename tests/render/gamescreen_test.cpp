@@ -1,6 +1,7 @@
 // The view: which map cell each view cell shows, the squares' colours, the
 // health bar, and the refresh that puts the picture on screen.
 #include "render/renderfixture.h"
+#include "platform/testaccess.h"
 #include "support/levelfixture.h"
 #include "world/world.h"
 
@@ -173,9 +174,9 @@ TEST_P(Refresh, ShowsThePictureBeforeReturning) {
     resetworld();
     levelsize = 10;
     PaintCounter counter;
-    form->gamescreen.widget()->installEventFilter(&counter);
+    qtwidget(form->gamescreen)->installEventFilter(&counter);
     form->drawgamescreen();
-    form->gamescreen.widget()->removeEventFilter(&counter);
+    qtwidget(form->gamescreen)->removeEventFilter(&counter);
     EXPECT_GE(counter.paints, 1);
     // Without cells only the bar is painted; the rest keeps its white.
     EXPECT_EQ(canvas.Pixel(0, 0), cells > 0 ? clBlack : clWhite);

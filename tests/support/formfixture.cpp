@@ -1,4 +1,5 @@
 #include "support/formfixture.h"
+#include "platform/testaccess.h"
 
 #include "app/missionlayout.h"
 #include "world/world.h"
@@ -22,7 +23,7 @@ void FormFixture::SetUp() {
     form = std::make_unique<TForm1>();
     form->DoCreate();
     form->ShowCentred();
-    QWidget *window = form->widget();
+    QWidget *window = qtwidget(*form);
     window->activateWindow();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -47,7 +48,7 @@ std::vector<std::string> FormFixture::loglines() const {
 }
 
 void FormFixture::click(TControl &control) {
-    QTest::mouseClick(control.widget(), Qt::LeftButton);
+    QTest::mouseClick(qtwidget(control), Qt::LeftButton);
 }
 
 std::vector<std::string> FormFixture::picture(int left, int top, int width, int height,
