@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/messages.h"
+#include "platform/sysutils.h"
 
 #include <QApplication>
 
@@ -25,7 +26,10 @@ int TApplication::Run() {
     return result;
 }
 
-void TApplication::HandleException(const std::exception &error) { ShowErrorBox(error.what()); }
+void TApplication::HandleException(const std::exception &error) {
+    const auto *ours = dynamic_cast<const Exception *>(&error);
+    ShowErrorBox(ours != nullptr ? ours->Message() : std::string(error.what()));
+}
 
 void dispatchevent(const TNotifyEvent &handler, TObject *sender) {
     if (!handler) return;

@@ -7,8 +7,13 @@
 
 class Exception : public std::runtime_error {
   public:
-    explicit Exception(const std::string &message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string &message)
+        : std::runtime_error(message), message_(message) {}
+    // The whole message, also past a NUL in it (what() ends at the first).
+    const std::string &Message() const { return message_; }
+
+  private:
+    std::string message_;
 };
 
 // Text that is no whole number.
