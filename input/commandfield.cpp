@@ -42,8 +42,10 @@ const command *recognise(const std::string &text) {
 void handback(TForm1 &form) {
     form.userinput.SetReadOnly(false);
     form.userinput.SetFocus();
-    viewx = actors[playeractor].x;
-    viewy = actors[playeractor].y;
+    if (intable(playeractor)) {
+        viewx = actors[playeractor].x;
+        viewy = actors[playeractor].y;
+    }
     form.drawgamescreen();
 }
 
@@ -55,9 +57,10 @@ void handback(TForm1 &form) {
 void TForm1::userinputChange(TObject *) {
     userinput.SetReadOnly(true);
     const command *c = recognise(userinput.Text());
-    // An unknown text, or any text once the player is dead, stays in the
-    // field unapplied until the player edits it.
-    if (c == nullptr || actors[playeractor].hp <= 0) {
+    // An unknown text, or any text once the player is dead (or with no
+    // player on the table), stays in the field unapplied until the player
+    // edits it.
+    if (c == nullptr || !intable(playeractor) || actors[playeractor].hp <= 0) {
         handback(*this);
         return;
     }

@@ -13,7 +13,7 @@ constexpr std::int32_t stepy[] = {0, -1, 0, 1, 0};
 // lie there. At most one living actor shares a cell with the dead.
 std::int32_t livingoccupant(const TCell &cell) {
     for (const std::int32_t id : cell.occupants)
-        if (id != 0 && actors[id].state == alive) return id;
+        if (id != 0 && intable(id) && actors[id].state == alive) return id;
     return 0;
 }
 
@@ -33,6 +33,7 @@ int slotof(const TCell &cell, std::int32_t id) {
 // and the mover stays. Never turns the actor.
 void TForm1::objectmover(std::int32_t actor, std::int32_t direction) {
     if (direction < dirup || direction > dirleft) return; // no such direction, no step
+    if (!intable(actor)) return;
     TActor &mover = actors[actor];
     const std::int32_t x = mover.x + stepx[direction], y = mover.y + stepy[direction];
     // The level is 0 … levelsize on both axes, bounds included.

@@ -10,8 +10,9 @@
 
 namespace {
 
+// An id off the table names nobody, and nobody lives.
 bool living(std::int32_t id) {
-    return actors[id].hp > 0;
+    return intable(id) && actors[id].hp > 0;
 }
 
 // The next id of the cycle: after actorcount comes 1.
@@ -64,10 +65,9 @@ void taketurn(TForm1 &form, std::int32_t a) {
     // Whoever struck it last becomes its foe while that attacker lives, is
     // of the other team and shares its row or column (at any distance, walls
     // or not) or stands off them at |dx| × |dy| of 4 or less.
-    if (const std::int32_t r = me.lastattacker; r != 0) {
+    if (const std::int32_t r = me.lastattacker; r != 0 && living(r)) {
         const TActor &attacker = actors[r];
-        if (std::abs((me.x - attacker.x) * (me.y - attacker.y)) <= 4 && living(r) &&
-            attacker.team != me.team)
+        if (std::abs((me.x - attacker.x) * (me.y - attacker.y)) <= 4 && attacker.team != me.team)
             me.target = r;
     }
 
@@ -96,7 +96,7 @@ void TForm1::missionturncycle(std::int32_t firstid) {
 
     // The killing blow has logged the player's death already; it is logged
     // once more here.
-    if (!living(playeractor)) killactor(playeractor);
+    if (intable(playeractor) && !living(playeractor)) killactor(playeractor);
     drawgamescreen();
     userinput.SetReadOnly(false);
     userinput.SetFocus();

@@ -66,6 +66,13 @@ inline std::int32_t screencells;    // the view's side in cells
 inline std::int32_t tilesize;       // a cell's side in pixels
 inline TColor teamcolors[3];        // helmet colour by team
 
+// Whether an id indexes the actor table, 0 … 999. Every id read back from
+// the world (an occupant slot, playeractor, target, lastattacker) passes
+// this before it indexes actors: an id off the table names nobody. Play
+// never makes one; the check keeps a damaged world from reaching past the
+// table.
+constexpr bool intable(std::int32_t id) { return id >= 0 && id < actorslots; }
+
 // Clears the whole grid and the whole actor table; the scalars keep their
 // values.
 void resetworld();
