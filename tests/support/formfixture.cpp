@@ -8,15 +8,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <cstring>
-
-void clearworld() {
-    std::memset(levelgrid, 0, sizeof levelgrid);
-    std::memset(actors, 0, sizeof actors);
-    viewx = viewy = levelsize = actorcount = playeractor = screencells = tilesize = 0;
-    teamcolors[0] = teamcolors[1] = teamcolors[2] = 0;
-}
-
 void FormFixture::SetUp() {
     clearworld();
     Application.Title = "Quorvex";

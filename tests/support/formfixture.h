@@ -2,6 +2,7 @@
 // A fresh window for each test, made and shown as the program makes it, with
 // message boxes recorded, a scripted random source and a cleared world.
 #include "app/form1.h"
+#include "robust/clearworld.h"
 #include "support/recordingmessages.h"
 #include "support/scriptedrandom.h"
 
@@ -32,6 +33,3 @@ class FormFixture : public ::testing::Test {
     ScriptedRandom random;
     std::unique_ptr<TForm1> form;
 };
-
-// Clears the world state, the scalars included, as at program start.
-void clearworld();

@@ -1,0 +1,211 @@
+// Whole missions played by random keystrokes through the real window
+// (offscreen), with every rule of the world checked after every keystroke.
+//
+//   missionfuzz [--missions N] [--keys K] [--view V] [--first S] [--seed S]
+//
+// Plays missions with seeds S, S + 1, … (default 1 …) and one more seed taken
+// from the clock; --seed S plays that one mission alone, exactly as before.
+// QUORVEX_FUZZ_SCALE multiplies the number of missions. Exits non-zero on
+// any broken rule, printing the seed, the settings, the keystroke and the
+// command that replays the game.
+#include "app/form1.h"
+#include "platform/random.h"
+#include "platform/testaccess.h"
+#include "robust/clearworld.h"
+#include "robust/missionplan.h"
+#include "robust/worldcheck.h"
+#include "tests/support/recordingmessages.h"
+#include "world/world.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The game's draws: seeded from the mission's seed, deaf to the clock.
+class seededgame : public Pcg32 {
+  public:
+    explicit seededgame(std::uint64_t seed) : Pcg32(seed) {}
+    void seed(std::uint64_t) override {}
+};
+
+struct options {
+    long missions = 200;
+    int keys = 2000;
+    int view = 12;
+    std::uint64_t first = 1;
+    bool one = false; // --seed: that mission alone
+    const char *program = "missionfuzz";
+};
+
+struct figures {
+    long missions = 0, keystrokes = 0, violations = 0, errorboxes = 0, deaths = 0;
+};
+
+// The point within a control at the plan's fraction of its size.
+QPoint pointin(QWidget *widget, const keystroke &k) {
+    return {k.x * std::max(widget->width(), 1) / 10000,
+            k.y * std::max(widget->height(), 1) / 10000};
+}
+
+void press(TForm1 &form, const keystroke &k) {
+    QWidget *window = qtwidget(form);
+    switch (k.what) {
+    case keystroke::clickview:
+    case keystroke::clicklog: {
+        QWidget *target = qtwidget(k.what == keystroke::clickview
+                                       ? static_cast<const TControl &>(form.gamescreen)
+                                       : static_cast<const TControl &>(form.debugmemo1));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pointin(target, k));
+        return;
+    }
+    case keystroke::key:
+    case keystroke::text:
+        break;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *target = focus != nullptr ? focus : window;
+    const Qt::Key key = k.what == keystroke::key ? static_cast<Qt::Key>(k.qtkey) : Qt::Key_unknown;
+    const Qt::KeyboardModifiers shift =
+        k.typed.size() == 1 && k.typed[0] >= 'A' && k.typed[0] <= 'Z' ? Qt::ShiftModifier
+                                                                      : Qt::NoModifier;
+    QTest::sendKeyEvent(QTest::Click, target, key, QString::fromUtf8(k.typed.c_str()), shift);
+}
+
+// The replay command for one mission.
+std::string replay(const options &o, std::uint64_t seed) {
+    return std::string(o.program) + " --seed " + std::to_string(seed) + " --keys " +
+           std::to_string(o.keys) + " --view " + std::to_string(o.view);
+}
+
+bool isnumber(const std::string &text) {
+    try {
+        (void)std::stoi(text);
+        return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Plays one mission; returns the number of broken rules found.
+long playmission(const options &o, std::uint64_t seed, figures &f) {
+    const missionplan plan = planmission(seed, o.keys, o.view);
+    clearworld();
+    seededgame draws(seed);
+    RandomSource *previous = setrandomsource(&draws);
+    RecordingMessages boxes;
+    long violations = 0;
+    const auto fail = [&](const std::string &when, const std::string &problem) {
+        ++violations;
+        std::printf("VIOLATION in mission seed %llu (%s) %s:\n%s\nreplay: %s\n",
+                    static_cast<unsigned long long>(seed), describe(plan.settings).c_str(),
+                    when.c_str(), problem.c_str(), replay(o, seed).c_str());
+    };
+    {
+        TForm1 form;
+        form.DoCreate();
+        form.settinggamescreensize.SetText(plan.settings.screensize);
+        form.settinglevelsize.SetText(plan.settings.level);
+        form.settinglevelactors.SetText(plan.settings.actors);
+        form.settinglevelwallpercentage.SetText(plan.settings.walls);
+        form.ShowCentred();
+        QWidget *window = qtwidget(form);
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QTest::mouseClick(qtwidget(form.Panel1), Qt::LeftButton);
+
+        // Every box is captioned with the game's title; an error box comes
+        // only from a wall text that is no number, once.
+        int errors = 0;
+        for (const RecordingMessages::Shown &box : boxes.shown) {
+            if (box.caption != "Quorvex")
+                fail("at mission start", "a box captioned '" + box.caption + "'");
+            if (box.kind == messagekind::error) ++errors;
+        }
+        if (errors != (isnumber(plan.settings.walls) ? 0 : 1))
+            fail("at mission start", std::to_string(errors) + " error boxes");
+        f.errorboxes += errors;
+
+        worldcheck check;
+        check.start(form);
+        if (const std::string problem = check.after(form); !problem.empty())
+            fail("after the level was built", problem);
+        for (std::size_t i = 0; i < plan.keys.size() && violations == 0; ++i) {
+            press(form, plan.keys[i]);
+            ++f.keystrokes;
+            if (const std::string problem = check.after(form); !problem.empty())
+                fail("after keystroke " + std::to_string(i + 1) + " of " +
+                         std::to_string(plan.keys.size()) + " (" + describe(plan.keys[i]) + ")",
+                     problem);
+        }
+        for (int id = 1; id <= actorcount; ++id)
+            f.deaths += actors[id].state == dead;
+    }
+    setrandomsource(previous);
+    ++f.missions;
+    return violations;
+}
+
+options readoptions(int argc, char **argv) {
+    options o;
+    o.program = argv[0];
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const char *value = argv[i + 1];
+        if (name == "--missions")
+            o.missions = std::atol(value);
+        else if (name == "--keys")
+            o.keys = std::atoi(value);
+        else if (name == "--view")
+            o.view = std::max(1, std::min(99, std::atoi(value)));
+        else if (name == "--first")
+            o.first = std::strtoull(value, nullptr, 10);
+        else if (name == "--seed") {
+            o.first = std::strtoull(value, nullptr, 10);
+            o.one = true;
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            std::exit(2);
+        }
+    }
+    if (const char *scale = std::getenv("QUORVEX_FUZZ_SCALE"); scale != nullptr && !o.one)
+        o.missions *= std::max(1L, std::atol(scale));
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const options o = readoptions(argc, argv);
+    QApplication app(argc, argv);
+    Application.Title = "Quorvex";
+
+    figures f;
+    long violations = 0;
+    const auto started = std::chrono::steady_clock::now();
+    if (o.one) {
+        violations += playmission(o, o.first, f);
+    } else {
+        for (long m = 0; m < o.missions; ++m)
+            violations += playmission(o, o.first + m, f);
+        const auto clockseed =
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        std::printf("extra mission from the clock: seed %llu\n",
+                    static_cast<unsigned long long>(clockseed));
+        violations += playmission(o, clockseed, f);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("robustness: missionfuzz missions %ld, keystrokes %ld, violations %ld, "
+                "error boxes %ld, deaths %ld, %.1f s\n",
+                f.missions, f.keystrokes, violations, f.errorboxes, f.deaths, seconds);
+    return violations == 0 ? 0 : 1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// One fuzzed mission, drawn from its seed alone: the four settings as typed
+// and the keystrokes and clicks that follow. The same seed gives the same
+// plan, and (with the game's draws seeded from it too) the same game.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct missionsettings {
+    std::string screensize, level, actors, walls;
+};
+
+// What the player does next: a key pressed and released in the focused
+// control, or a click on the view or on the log.
+struct keystroke {
+    enum kind { key, text, clickview, clicklog } what;
+    int qtkey;         // for a key: a Qt::Key; for text: 0
+    std::string typed; // for a key or text: the text it types, UTF-8; may be empty
+    int x, y;          // for a click: the point within the control, 0 … 9999
+};
+
+struct missionplan {
+    missionsettings settings;
+    std::vector<keystroke> keys;
+};
+
+// Level 0 … 99, actors 0 … 999, walls −10 … 110 or now and then text that is
+// no number, view 1 … maxview.
+missionplan planmission(std::uint64_t seed, int keystrokes, int maxview);
+
+// "view 7, level 31, actors 240, walls '12'"
+std::string describe(const missionsettings &settings);
+// "'w'", "Backspace", "click on the view at 3,4", …
+std::string describe(const keystroke &k);
