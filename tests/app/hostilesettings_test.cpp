@@ -1,0 +1,196 @@
+// Whatever the four settings hold, Begin Mission ends in one of two promised
+// outcomes: a mission, or one error box captioned "Quorvex" over the state
+// the failing field leaves behind. Never a crash, a hang or a memory error.
+#include "robust/worldcheck.h"
+#include "support/formfixture.h"
+#include "world/world.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+// The fields in the order the mission start reads them.
+enum field { view, level, walls, actorsfield };
+
+struct Field {
+    const char *label;
+    std::int32_t low, high; // what it accepts; walls accept every whole number
+    TEdit TForm1::*edit;
+};
+
+const Field fields[] = {
+    {"Screensize", 1, 99, &TForm1::settinggamescreensize},
+    {"Level", 0, 99, &TForm1::settinglevelsize},
+    {"Walls%", -2147483647 - 1, 2147483647, &TForm1::settinglevelwallpercentage},
+    {"Actors", 0, 999, &TForm1::settinglevelactors},
+};
+
+// A text and what it means: a whole number, or none.
+struct Hostile {
+    const char *name;
+    std::string text;
+    bool number;
+    std::int64_t value;
+    std::string shown = {}; // the text as the box shows it, when it differs
+};
+
+const std::string digits10000(10000, '7');
+
+const Hostile hostile[] = {
+    {"empty", "", false, 0},
+    {"a space", " ", false, 0},
+    {"minus one", "-1", true, -1},
+    {"zero", "0", true, 0},
+    {"plus five", "+5", true, 5},
+    {"spaces around", " 7 ", false, 0},
+    {"a trailing space", "7 ", false, 0},
+    {"a decimal point", "3.5", false, 0},
+    {"an exponent", "1e3", false, 0},
+    {"hexadecimal", "0x10", false, 0},
+    {"a currency sign", "$10", false, 0},
+    {"a thousands separator", "1,000", false, 0},
+    {"two signs", "--5", false, 0},
+    {"the largest 32-bit number", "2147483647", true, 2147483647},
+    {"one beyond it", "2147483648", false, 0},
+    {"the smallest 32-bit number", "-2147483648", true, -2147483648LL},
+    {"one below it", "-2147483649", false, 0},
+    {"twenty nines", "99999999999999999999", false, 0},
+    {"a full-width digit", "\xef\xbc\x97", false, 0},
+    {"an Arabic-Indic digit", "\xd9\xa7", false, 0},
+    {"letters beyond ASCII", "\xc3\xa9\xe2\x82\xac", false, 0},
+    {"an emoji", "\xf0\x9f\x98\x80", false, 0},
+    {"ten thousand digits", digits10000, false, 0},
+    {"an embedded NUL",
+     "1\0"
+     "2"s,
+     false, 0,
+     "1\xe2\x90\x80"
+     "2"},
+    {"a control character", "5\x1b", false, 0, "5\xe2\x90\x9b"},
+    // Just inside and just outside each range.
+    {"one", "1", true, 1},
+    {"ninety-nine", "99", true, 99},
+    {"one hundred", "100", true, 100},
+    {"one hundred and one", "101", true, 101},
+    {"nine hundred and ninety-nine", "999", true, 999},
+    {"one thousand", "1000", true, 1000},
+};
+
+// The boxes of the level's stages that come before the field is read.
+std::vector<std::string> stagesbefore(field f) {
+    if (f == walls) return {"Random level..."};
+    if (f == actorsfield)
+        return {"Random level...", "Level borders...", "Close spots...",
+                "Close spots...",  "Close spots...",   "Close spots..."};
+    return {};
+}
+
+class HostileSettings : public FormFixture {
+  protected:
+    // Types the four settings and clicks Begin Mission.
+    void begin(const std::string (&texts)[4]) {
+        TearDown();
+        SetUp();
+        messages.shown.clear();
+        random.thenrandom(7);
+        for (int f = view; f <= actorsfield; ++f)
+            (form.get()->*fields[f].edit).SetText(texts[f]);
+        click(form->Panel1);
+    }
+
+    // A mission under way: no error box, the level's rules hold, the field
+    // is the player's.
+    void expectmission() {
+        for (const RecordingMessages::Shown &box : messages.shown) {
+            EXPECT_EQ(box.kind, messagekind::message) << box.text;
+            EXPECT_EQ(box.caption, "Quorvex");
+        }
+        worldcheck check;
+        check.start(*form);
+        EXPECT_EQ(check.after(*form), "");
+        EXPECT_FALSE(form->userinput.ReadOnly());
+        ++outcomes;
+    }
+
+    // One error box, the last one shown, over what the failing field leaves.
+    void expecterror(field f, const std::string &text) {
+        std::vector<std::string> boxes = stagesbefore(f);
+        boxes.push_back(text);
+        EXPECT_EQ(messages.texts(), boxes);
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().kind, messagekind::error);
+        EXPECT_EQ(messages.shown.back().caption, "Quorvex");
+        EXPECT_TRUE(form->userinput.ReadOnly()) << "no letter is taken";
+        EXPECT_FALSE(form->Panel1.Visible());
+        EXPECT_EQ(form->Left(), 50);
+        EXPECT_EQ(form->Top(), 50);
+        // The view size read, the layout is sized and the bitmap made.
+        EXPECT_EQ(form->gamescreen.HasCanvas(), f != view);
+        if (f == view) {
+            EXPECT_EQ(form->Width(), 557);
+        }
+        EXPECT_EQ(actorcount, 0) << "no actor placed";
+        EXPECT_EQ(actors[1].present, longfalse);
+        ++outcomes;
+    }
+
+    static inline int outcomes = 0;
+};
+
+TEST_F(HostileSettings, EveryTextInEveryFieldEndsInAMissionOrOneClearError) {
+    const std::string usual[4] = {"3", "9", "20", "3"};
+    for (const Hostile &h : hostile) {
+        for (int f = view; f <= actorsfield; ++f) {
+            const Field &which = fields[f];
+            SCOPED_TRACE(std::string(h.name) + " as " + which.label);
+            std::string texts[4] = {usual[0], usual[1], usual[2], usual[3]};
+            texts[f] = h.text;
+            begin(texts);
+            if (!h.number)
+                expecterror(static_cast<field>(f), "'" + (h.shown.empty() ? h.text : h.shown) +
+                                                       "' is not a valid integer value.");
+            else if (h.value < which.low || h.value > which.high)
+                expecterror(static_cast<field>(f), std::string(which.label) +
+                                                       " must be a whole number from " +
+                                                       std::to_string(which.low) + " to " +
+                                                       std::to_string(which.high) + ".");
+            else
+                expectmission();
+        }
+    }
+    std::cout << "robustness: hostile settings " << outcomes << " inputs, each as promised\n";
+}
+
+TEST_F(HostileSettings, CrowdedCornersMakeAMissionWithTheActorsThatFit) {
+    const struct {
+        const char *name;
+        std::string texts[4]; // view, level, walls, actors
+        std::int32_t placed;
+        std::string room; // the box about room; empty for none
+    } corners[] = {
+        {"largest level, most actors, no walls", {"3", "99", "0", "999"}, 999, ""},
+        {"largest level all walls", {"3", "99", "100", "7"}, 0, "No actor fits on this level."},
+        {"smallest level with room, most actors",
+         {"3", "2", "20", "999"},
+         0,
+         "No actor fits on this level."},
+        {"largest view, level and actors", {"99", "99", "20", "999"}, 999, ""},
+    };
+    for (const auto &c : corners) {
+        SCOPED_TRACE(c.name);
+        begin(c.texts);
+        expectmission();
+        EXPECT_EQ(actorcount, c.placed);
+        std::string room;
+        for (const std::string &text : messages.texts())
+            if (text.find(" fit") != std::string::npos) room += text;
+        EXPECT_EQ(room, c.room);
+    }
+}
+
+} // namespace

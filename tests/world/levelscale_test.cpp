@@ -1,0 +1,134 @@
+// A thousand seeded levels across the settings' whole range: whatever the
+// size, wall percentage and actor count, the same rules hold.
+#include "platform/random.h"
+#include "robust/worldcheck.h"
+#include "world/generatorfixture.h"
+#include "world/world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using LevelScale = GeneratorFixture;
+
+struct Setting {
+    std::int32_t size, walls, actors;
+};
+
+// Level i of the thousand: every size 0 … 99 ten times, wall percentages
+// −10 … 110 and actor counts 0 … 999, larger on larger levels, spread over
+// them.
+Setting settingof(int i) {
+    return {i % 100, (i * 7) % 121 - 10, (i * 389) % 1000 * (i % 100) / 99};
+}
+
+bool wall(const std::vector<std::string> &level, int x, int y) {
+    return level[std::size_t(y)][std::size_t(x)] == '#';
+}
+
+// Walls of one stage that the next has turned into floor, or a border cell
+// without a wall; "" when none.
+std::string lostwalls(const std::vector<std::string> &before,
+                      const std::vector<std::string> &after) {
+    for (std::size_t y = 0; y < before.size(); ++y)
+        for (std::size_t x = 0; x < before.size(); ++x)
+            if (before[y][x] == '#' && after[y][x] != '#')
+                return "cell " + std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+std::string brokenborder(const std::vector<std::string> &level) {
+    const int last = static_cast<int>(level.size()) - 1;
+    for (int i = 0; i <= last; ++i)
+        for (const auto &[x, y] :
+             {std::pair{i, 0}, std::pair{i, last}, std::pair{0, i}, std::pair{last, i}})
+            if (!wall(level, x, y)) return "cell " + std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+std::vector<std::string> wallsnow() {
+    std::vector<std::string> rows;
+    for (int y = 0; y <= levelsize; ++y) {
+        std::string row;
+        for (int x = 0; x <= levelsize; ++x)
+            row += levelgrid[x][y].wall == 1 ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The world a generation leaves, byte for byte.
+struct Snapshot {
+    std::vector<unsigned char> bytes;
+    explicit Snapshot() {
+        bytes.resize(sizeof levelgrid + sizeof actors + 3 * sizeof(std::int32_t));
+        unsigned char *at = bytes.data();
+        std::memcpy(at, levelgrid, sizeof levelgrid);
+        std::memcpy(at += sizeof levelgrid, actors, sizeof actors);
+        const std::int32_t scalars[] = {actorcount, playeractor, viewx};
+        std::memcpy(at + sizeof actors, scalars, sizeof scalars);
+    }
+    bool operator==(const Snapshot &) const = default;
+};
+
+TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
+    constexpr int levels = 1000;
+    int toolittleroom = 0;
+    for (int i = 0; i < levels; ++i) {
+        const Setting s = settingof(i);
+        SCOPED_TRACE("level " + std::to_string(i) + ": size " + std::to_string(s.size) +
+                     ", walls " + std::to_string(s.walls) + ", actors " + std::to_string(s.actors));
+        std::unique_ptr<Snapshot> first;
+        for (int twice = 0; twice < 2; ++twice) {
+            Pcg32 draws(1000 + std::uint64_t(i));
+            RandomSource *previous = setrandomsource(&draws);
+            shown.clear();
+            settings(s.size, std::to_string(s.walls), std::to_string(s.actors));
+            form->generatelevel();
+            setrandomsource(previous);
+            if (first) {
+                EXPECT_TRUE(Snapshot() == *first) << "the same seed built another level";
+                continue;
+            }
+            first = std::make_unique<Snapshot>();
+
+            // Stages: random walls, border, four passes; then the level as left.
+            ASSERT_GE(shown.size(), 6u);
+            std::vector<std::vector<std::string>> stages;
+            for (std::size_t k = 1; k < 6; ++k)
+                stages.push_back(shown[k].level);
+            stages.push_back(wallsnow());
+            for (std::size_t k = 1; k < stages.size(); ++k) {
+                EXPECT_EQ(brokenborder(stages[k]), "") << "border missing after stage " << k;
+                EXPECT_EQ(lostwalls(stages[k - 1], stages[k]), "") << "a wall lost in stage " << k;
+            }
+
+            std::int32_t room = 0;
+            for (int y = 1; y < s.size; ++y)
+                for (int x = 1; x < s.size; ++x)
+                    room += levelgrid[x][y].wall == 0;
+            EXPECT_EQ(actorcount, std::min(room, s.actors));
+            toolittleroom += room < s.actors;
+            EXPECT_EQ(shown.size(), room < s.actors ? 7u : 6u) << "the box about room";
+
+            worldcheck check;
+            check.start(*form);
+            EXPECT_EQ(check.after(*form), "");
+            for (std::int32_t id = 1; id <= actorcount; ++id) {
+                const TActor &a = actors[id];
+                EXPECT_EQ(levelgrid[a.x][a.y].occupants[0], id);
+                EXPECT_EQ(levelgrid[a.x][a.y].wall, 0);
+            }
+        }
+    }
+    std::cout << "robustness: levels " << levels << " generated twice each, " << toolittleroom
+              << " with too little room, all rules held\n";
+}
+
+} // namespace
