@@ -46,7 +46,7 @@ struct options {
 };
 
 struct figures {
-    long missions = 0, keystrokes = 0, violations = 0, errorboxes = 0, deaths = 0;
+    long missions = 0, keystrokes = 0, violations = 0, errorboxes = 0, deaths = 0, steps = 0;
 };
 
 // The point within a control at the plan's fraction of its size.
@@ -138,8 +138,10 @@ long playmission(const options &o, std::uint64_t seed, figures &f) {
         if (const std::string problem = check.after(form); !problem.empty())
             fail("after the level was built", problem);
         for (std::size_t i = 0; i < plan.keys.size() && violations == 0; ++i) {
+            const std::int32_t wasx = actors[playeractor].x, wasy = actors[playeractor].y;
             press(form, plan.keys[i]);
             ++f.keystrokes;
+            f.steps += actors[playeractor].x != wasx || actors[playeractor].y != wasy;
             if (const std::string problem = check.after(form); !problem.empty())
                 fail("after keystroke " + std::to_string(i + 1) + " of " +
                          std::to_string(plan.keys.size()) + " (" + describe(plan.keys[i]) + ")",
@@ -205,7 +207,7 @@ int main(int argc, char **argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("robustness: missionfuzz missions %ld, keystrokes %ld, violations %ld, "
-                "error boxes %ld, deaths %ld, %.1f s\n",
-                f.missions, f.keystrokes, violations, f.errorboxes, f.deaths, seconds);
+                "error boxes %ld, deaths %ld, player steps %ld, %.1f s\n",
+                f.missions, f.keystrokes, violations, f.errorboxes, f.deaths, f.steps, seconds);
     return violations == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <Qt>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -11,65 +12,82 @@ namespace {
 // The plan's own draws, apart from the game's.
 constexpr std::uint64_t planstream = 0x51f15eed;
 
-struct weighted {
-    int weight;
-    keystroke k;
+keystroke press(int qtkey, const char *typed) {
+    return {keystroke::key, qtkey, typed, 0, 0};
+}
+
+const keystroke letters[] = {
+    press(Qt::Key_W, "w"), press(Qt::Key_D, "d"), press(Qt::Key_S, "s"),
+    press(Qt::Key_A, "a"), press(Qt::Key_W, "W"), press(Qt::Key_D, "D"),
+    press(Qt::Key_S, "S"), press(Qt::Key_A, "A"), press(Qt::Key_Q, "q"),
 };
 
-// The mix of one keystroke, weights out of their sum: the nine command
-// letters most, then editing keys, other characters and clicks.
-const weighted mix[] = {
-    {6, {keystroke::key, Qt::Key_W, "w", 0, 0}},
-    {6, {keystroke::key, Qt::Key_A, "a", 0, 0}},
-    {6, {keystroke::key, Qt::Key_S, "s", 0, 0}},
-    {6, {keystroke::key, Qt::Key_D, "d", 0, 0}},
-    {4, {keystroke::key, Qt::Key_W, "W", 0, 0}},
-    {4, {keystroke::key, Qt::Key_A, "A", 0, 0}},
-    {4, {keystroke::key, Qt::Key_S, "S", 0, 0}},
-    {4, {keystroke::key, Qt::Key_D, "D", 0, 0}},
-    {6, {keystroke::key, Qt::Key_Q, "q", 0, 0}},
-    {6, {keystroke::text, 0, "", 0, 0}},         // another printable character, drawn below
-    {2, {keystroke::text, 0, "\xd0\xb6", 0, 0}}, // a Cyrillic letter
-    {2, {keystroke::text, 0, "\xc3\xa9", 0, 0}}, // a Latin letter with an accent
-    {7, {keystroke::key, Qt::Key_Backspace, "\b", 0, 0}},
-    {3, {keystroke::key, Qt::Key_Delete, "", 0, 0}},
-    {3, {keystroke::key, Qt::Key_Home, "", 0, 0}},
-    {3, {keystroke::key, Qt::Key_Return, "\r", 0, 0}},
-    {2, {keystroke::key, Qt::Key_Escape, "", 0, 0}},
-    {2, {keystroke::key, Qt::Key_Tab, "\t", 0, 0}},
-    {3, {keystroke::key, Qt::Key_Space, " ", 0, 0}},
-    {3, {keystroke::clickview, 0, "", 0, 0}},
-    {2, {keystroke::clicklog, 0, "", 0, 0}},
-};
+// Keys that type no command: a printable character of ASCII, a Cyrillic
+// letter, a Latin letter with an accent, or a space.
+keystroke other(Pcg32 &draw) {
+    switch (draw.below(8)) {
+    case 0:
+        return {keystroke::text, 0, "\xd0\xb6", 0, 0};
+    case 1:
+        return {keystroke::text, 0, "\xc3\xa9", 0, 0};
+    case 2:
+        return press(Qt::Key_Space, " ");
+    default:
+        return {keystroke::text, 0,
+                std::string(1, static_cast<char>('!' + draw.below('~' - '!' + 1))), 0, 0};
+    }
+}
+
+keystroke click(keystroke::kind where, Pcg32 &draw) {
+    keystroke k{where, 0, "", 0, 0};
+    k.x = draw.below(10000);
+    k.y = draw.below(10000);
+    return k;
+}
+
+// One gesture of the player, one or more keystrokes, weighted: mostly a
+// command letter; now and then a slip (other keys, command letters among
+// them, typed into the field and taken back with Backspace, or a Home and a
+// Delete); or a lone editing key, Return, Escape, Tab, or a click.
+void gesture(Pcg32 &draw, std::vector<keystroke> &keys) {
+    const int pick = draw.below(100);
+    if (pick < 70) {
+        keys.push_back(letters[draw.below(std::size(letters))]);
+    } else if (pick < 80) {
+        const int typed = 1 + draw.below(3);
+        keys.push_back(other(draw));
+        for (int i = 1; i < typed; ++i)
+            keys.push_back(draw.below(2) == 0 ? other(draw)
+                                              : letters[draw.below(std::size(letters))]);
+        if (draw.below(4) == 0) {
+            keys.push_back(press(Qt::Key_Home, ""));
+            for (int i = 0; i < typed; ++i)
+                keys.push_back(press(Qt::Key_Delete, ""));
+        } else {
+            for (int i = 0; i < typed; ++i)
+                keys.push_back(press(Qt::Key_Backspace, "\b"));
+        }
+    } else if (pick < 83) {
+        keys.push_back(press(Qt::Key_Backspace, "\b"));
+    } else if (pick < 85) {
+        keys.push_back(press(Qt::Key_Delete, ""));
+    } else if (pick < 87) {
+        keys.push_back(press(Qt::Key_Home, ""));
+    } else if (pick < 90) {
+        keys.push_back(press(Qt::Key_Return, "\r"));
+    } else if (pick < 92) {
+        keys.push_back(press(Qt::Key_Escape, ""));
+    } else if (pick < 94) {
+        keys.push_back(press(Qt::Key_Tab, "\t"));
+    } else if (pick < 98) {
+        keys.push_back(click(keystroke::clickview, draw));
+    } else {
+        keys.push_back(click(keystroke::clicklog, draw));
+    }
+}
 
 // Wall texts that are no whole number.
 const char *const nonumber[] = {"", "abc", "20%", " 5", "1.5"};
-
-int totalweight() {
-    int total = 0;
-    for (const weighted &w : mix)
-        total += w.weight;
-    return total;
-}
-
-keystroke drawkeystroke(Pcg32 &draw) {
-    int pick = draw.below(totalweight());
-    for (const weighted &w : mix) {
-        if (pick >= w.weight) {
-            pick -= w.weight;
-            continue;
-        }
-        keystroke k = w.k;
-        if (k.what == keystroke::text && k.typed.empty())
-            k.typed = std::string(1, static_cast<char>('!' + draw.below('~' - '!' + 1)));
-        if (k.what == keystroke::clickview || k.what == keystroke::clicklog) {
-            k.x = draw.below(10000);
-            k.y = draw.below(10000);
-        }
-        return k;
-    }
-    return mix[0].k;
-}
 
 } // namespace
 
@@ -84,9 +102,11 @@ missionplan planmission(std::uint64_t seed, int keystrokes, int maxview) {
         s.walls = nonumber[draw.below(std::size(nonumber))];
     else
         s.walls = std::to_string(draw.below(121) - 10);
-    plan.keys.reserve(static_cast<std::size_t>(keystrokes));
-    for (int i = 0; i < keystrokes; ++i)
-        plan.keys.push_back(drawkeystroke(draw));
+    const auto wanted = static_cast<std::size_t>(std::max(keystrokes, 0));
+    plan.keys.reserve(wanted + 8);
+    while (plan.keys.size() < wanted)
+        gesture(draw, plan.keys);
+    plan.keys.resize(wanted);
     return plan;
 }
 
