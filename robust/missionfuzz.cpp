@@ -1,10 +1,12 @@
 // Whole missions played by random keystrokes through the real window
 // (offscreen), with every rule of the world checked after every keystroke.
 //
-//   missionfuzz [--missions N] [--keys K] [--view V] [--first S] [--seed S]
+//   missionfuzz [--missions N] [--keys K] [--view V] [--first S] [--clock no]
+//   missionfuzz --seed S [--keys K] [--view V]
 //
 // Plays missions with seeds S, S + 1, … (default 1 …) and one more seed taken
-// from the clock; --seed S plays that one mission alone, exactly as before.
+// from the clock (unless --clock no); --seed S plays that one mission alone,
+// exactly as before.
 // QUORVEX_FUZZ_SCALE multiplies the number of missions. Exits non-zero on
 // any broken rule, printing the seed, the settings, the keystroke and the
 // command that replays the game.
@@ -41,7 +43,8 @@ struct options {
     int keys = 2000;
     int view = 12;
     std::uint64_t first = 1;
-    bool one = false; // --seed: that mission alone
+    bool one = false;  // --seed: that mission alone
+    bool clock = true; // one more mission, seeded from the clock
     const char *program = "missionfuzz";
 };
 
@@ -177,8 +180,13 @@ options readoptions(int argc, char **argv) {
             std::exit(2);
         }
     }
-    if (const char *scale = std::getenv("QUORVEX_FUZZ_SCALE"); scale != nullptr && !o.one)
-        o.missions *= std::max(1L, std::atol(scale));
+    // Scaled, a part of N missions from seed S plays N × scale from
+    // (S − 1) × scale + 1, so the parts stay apart.
+    if (const char *text = std::getenv("QUORVEX_FUZZ_SCALE"); text != nullptr && !o.one) {
+        const long scale = std::max(1L, std::atol(text));
+        o.first = (o.first - 1) * static_cast<std::uint64_t>(scale) + 1;
+        o.missions *= scale;
+    }
     return o;
 }
 
@@ -198,6 +206,8 @@ int main(int argc, char **argv) {
     } else {
         for (long m = 0; m < o.missions; ++m)
             violations += playmission(o, o.first + m, f);
+    }
+    if (!o.one && o.clock) {
         const auto clockseed =
             static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         std::printf("extra mission from the clock: seed %llu\n",

@@ -2,20 +2,17 @@
 // size, wall percentage and actor count, the same rules hold.
 #include "platform/random.h"
 #include "robust/worldcheck.h"
-#include "world/generatorfixture.h"
+#include "support/formfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-using LevelScale = GeneratorFixture;
 
 struct Setting {
     std::int32_t size, walls, actors;
@@ -63,19 +60,30 @@ std::vector<std::string> wallsnow() {
     return rows;
 }
 
-// The world a generation leaves, byte for byte.
-struct Snapshot {
-    std::vector<unsigned char> bytes;
-    explicit Snapshot() {
-        bytes.resize(sizeof levelgrid + sizeof actors + 3 * sizeof(std::int32_t));
-        unsigned char *at = bytes.data();
-        std::memcpy(at, levelgrid, sizeof levelgrid);
-        std::memcpy(at += sizeof levelgrid, actors, sizeof actors);
-        const std::int32_t scalars[] = {actorcount, playeractor, viewx};
-        std::memcpy(at + sizeof actors, scalars, sizeof scalars);
+class LevelScale : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        missionlayout(1);
     }
-    bool operator==(const Snapshot &) const = default;
+
+    // Sets the level size and the two fields the generator reads, then
+    // builds the level with its draws seeded from seed.
+    void generate(const Setting &s, std::uint64_t seed) {
+        levelsize = s.size;
+        form->settinglevelwallpercentage.SetText(std::to_string(s.walls));
+        form->settinglevelactors.SetText(std::to_string(s.actors));
+        messages.shown.clear();
+        Pcg32 draws(seed);
+        RandomSource *previous = setrandomsource(&draws);
+        form->generatelevel();
+        setrandomsource(previous);
+    }
 };
+
+// The world as the first generation of a seed left it.
+TCell firstgrid[gridsize][gridsize];
+TActor firstactors[actorslots];
 
 TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
     constexpr int levels = 1000;
@@ -84,48 +92,48 @@ TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
         const Setting s = settingof(i);
         SCOPED_TRACE("level " + std::to_string(i) + ": size " + std::to_string(s.size) +
                      ", walls " + std::to_string(s.walls) + ", actors " + std::to_string(s.actors));
-        std::unique_ptr<Snapshot> first;
-        for (int twice = 0; twice < 2; ++twice) {
-            Pcg32 draws(1000 + std::uint64_t(i));
-            RandomSource *previous = setrandomsource(&draws);
-            shown.clear();
-            settings(s.size, std::to_string(s.walls), std::to_string(s.actors));
-            form->generatelevel();
-            setrandomsource(previous);
-            if (first) {
-                EXPECT_TRUE(Snapshot() == *first) << "the same seed built another level";
-                continue;
-            }
-            first = std::make_unique<Snapshot>();
+        const std::uint64_t seed = 1000 + std::uint64_t(i);
 
-            // Stages: random walls, border, four passes; then the level as left.
-            ASSERT_GE(shown.size(), 6u);
-            std::vector<std::vector<std::string>> stages;
-            for (std::size_t k = 1; k < 6; ++k)
-                stages.push_back(shown[k].level);
-            stages.push_back(wallsnow());
-            for (std::size_t k = 1; k < stages.size(); ++k) {
-                EXPECT_EQ(brokenborder(stages[k]), "") << "border missing after stage " << k;
-                EXPECT_EQ(lostwalls(stages[k - 1], stages[k]), "") << "a wall lost in stage " << k;
-            }
-
-            std::int32_t room = 0;
-            for (int y = 1; y < s.size; ++y)
-                for (int x = 1; x < s.size; ++x)
-                    room += levelgrid[x][y].wall == 0;
-            EXPECT_EQ(actorcount, std::min(room, s.actors));
-            toolittleroom += room < s.actors;
-            EXPECT_EQ(shown.size(), room < s.actors ? 7u : 6u) << "the box about room";
-
-            worldcheck check;
-            check.start(*form);
-            EXPECT_EQ(check.after(*form), "");
-            for (std::int32_t id = 1; id <= actorcount; ++id) {
-                const TActor &a = actors[id];
-                EXPECT_EQ(levelgrid[a.x][a.y].occupants[0], id);
-                EXPECT_EQ(levelgrid[a.x][a.y].wall, 0);
-            }
+        // The walls as each stage's box shows them: after the random walls,
+        // the border and each pass; then the level as left.
+        std::vector<std::vector<std::string>> stages;
+        messages.onshow = [&](const RecordingMessages::Shown &box) {
+            if (box.text.find(" fit") == std::string::npos) stages.push_back(wallsnow());
+        };
+        generate(s, seed);
+        messages.onshow = nullptr;
+        stages.push_back(wallsnow());
+        ASSERT_EQ(stages.size(), 7u);
+        for (std::size_t k = 2; k < stages.size(); ++k) {
+            EXPECT_EQ(brokenborder(stages[k]), "") << "border missing after stage " << k;
+            EXPECT_EQ(lostwalls(stages[k - 1], stages[k]), "") << "a wall lost in stage " << k;
         }
+
+        std::int32_t room = 0;
+        for (int y = 1; y < s.size; ++y)
+            for (int x = 1; x < s.size; ++x)
+                room += levelgrid[x][y].wall == 0;
+        EXPECT_EQ(actorcount, std::min(room, s.actors));
+        toolittleroom += room < s.actors;
+        EXPECT_EQ(messages.shown.size(), room < s.actors ? 7u : 6u) << "the box about room";
+
+        worldcheck check;
+        check.start(*form);
+        EXPECT_EQ(check.after(*form), "");
+        for (std::int32_t id = 1; id <= actorcount; ++id) {
+            const TActor &a = actors[id];
+            EXPECT_EQ(levelgrid[a.x][a.y].occupants[0], id);
+            EXPECT_EQ(levelgrid[a.x][a.y].wall, 0);
+        }
+
+        std::memcpy(firstgrid, levelgrid, sizeof levelgrid);
+        std::memcpy(firstactors, actors, sizeof actors);
+        const std::vector<std::int32_t> first = {actorcount, playeractor, viewx, viewy};
+        generate(s, seed);
+        const std::vector<std::int32_t> second = {actorcount, playeractor, viewx, viewy};
+        EXPECT_TRUE(std::memcmp(firstgrid, levelgrid, sizeof levelgrid) == 0 &&
+                    std::memcmp(firstactors, actors, sizeof actors) == 0 && first == second)
+            << "the same seed built another level";
     }
     std::cout << "robustness: levels " << levels << " generated twice each, " << toolittleroom
               << " with too little room, all rules held\n";
