@@ -172,6 +172,8 @@ options readoptions(int argc, char **argv) {
             o.view = std::max(1, std::min(99, std::atoi(value)));
         else if (name == "--first")
             o.first = std::strtoull(value, nullptr, 10);
+        else if (name == "--clock")
+            o.clock = std::string(value) != "no";
         else if (name == "--seed") {
             o.first = std::strtoull(value, nullptr, 10);
             o.one = true;
@@ -179,6 +181,10 @@ options readoptions(int argc, char **argv) {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             std::exit(2);
         }
+    }
+    if (argc % 2 == 0) {
+        std::fprintf(stderr, "option %s wants a value\n", argv[argc - 1]);
+        std::exit(2);
     }
     // Scaled, a part of N missions from seed S plays N × scale from
     // (S − 1) × scale + 1, so the parts stay apart.

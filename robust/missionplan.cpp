@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,13 @@ keystroke click(keystroke::kind where, Pcg32 &draw) {
     return k;
 }
 
+// Lone keys, each with the top of its share of the hundred below.
+const std::pair<int, keystroke> lonekeys[] = {
+    {83, press(Qt::Key_Backspace, "\b")}, {85, press(Qt::Key_Delete, "")},
+    {87, press(Qt::Key_Home, "")},        {90, press(Qt::Key_Return, "\r")},
+    {92, press(Qt::Key_Escape, "")},      {94, press(Qt::Key_Tab, "\t")},
+};
+
 // One gesture of the player, one or more keystrokes, weighted: mostly a
 // command letter; now and then a slip (other keys, command letters among
 // them, typed into the field and taken back with Backspace, or a Home and a
@@ -67,18 +75,12 @@ void gesture(Pcg32 &draw, std::vector<keystroke> &keys) {
             for (int i = 0; i < typed; ++i)
                 keys.push_back(press(Qt::Key_Backspace, "\b"));
         }
-    } else if (pick < 83) {
-        keys.push_back(press(Qt::Key_Backspace, "\b"));
-    } else if (pick < 85) {
-        keys.push_back(press(Qt::Key_Delete, ""));
-    } else if (pick < 87) {
-        keys.push_back(press(Qt::Key_Home, ""));
-    } else if (pick < 90) {
-        keys.push_back(press(Qt::Key_Return, "\r"));
-    } else if (pick < 92) {
-        keys.push_back(press(Qt::Key_Escape, ""));
     } else if (pick < 94) {
-        keys.push_back(press(Qt::Key_Tab, "\t"));
+        for (const auto &[below, k] : lonekeys)
+            if (pick < below) {
+                keys.push_back(k);
+                break;
+            }
     } else if (pick < 98) {
         keys.push_back(click(keystroke::clickview, draw));
     } else {
