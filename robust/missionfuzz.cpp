@@ -139,7 +139,7 @@ long playmission(const options &o, std::uint64_t seed, figures &f) {
         worldcheck check;
         check.start(form);
         if (const std::string problem = check.after(form); !problem.empty())
-            fail("after the level was built", problem);
+            fail("after the mission start", problem);
         for (std::size_t i = 0; i < plan.keys.size() && violations == 0; ++i) {
             const std::int32_t wasx = actors[playeractor].x, wasy = actors[playeractor].y;
             press(form, plan.keys[i]);
