@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints the robustness figures of the last ctest run in each build: the
-# fuzzed missions, the hostile settings, the seeded levels.
+# fuzzed missions (each part, then their sum), the hostile settings, the
+# seeded levels.
 #   robust/figures.sh [BUILD_DIR ...]     (default build/release build/sanitize)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,5 +9,9 @@ cd "$(dirname "$0")/.."
 for dir in "$@"; do
     log=$dir/Testing/Temporary/LastTest.log
     [ -f "$log" ] || continue
-    grep -h '^robustness: \|^extra mission from the clock' "$log" | sed "s|^|$(basename "$dir"): |"
+    name=$(basename "$dir")
+    grep -h '^robustness: \|^extra mission from the clock' "$log" | sed "s|^|$name: |"
+    grep -h '^robustness: missionfuzz' "$log" | awk -v name="$name" '
+        { gsub(",", ""); missions += $4; keys += $6; violations += $8 }
+        END { if (NR > 1) printf "%s: robustness: missionfuzz in all %d missions, %d keystrokes, %d violations\n", name, missions, keys, violations }'
 done
