@@ -1,8 +1,5 @@
 #include "platform/application.h"
 
-#include "platform/messages.h"
-#include "platform/sysutils.h"
-
 #include <QApplication>
 
 TApplication Application;
@@ -24,18 +21,4 @@ int TApplication::Run() {
     forms_.clear();
     qt_.reset();
     return result;
-}
-
-void TApplication::HandleException(const std::exception &error) {
-    const auto *ours = dynamic_cast<const Exception *>(&error);
-    ShowErrorBox(ours != nullptr ? ours->Message() : std::string(error.what()));
-}
-
-void dispatchevent(const TNotifyEvent &handler, TObject *sender) {
-    if (!handler) return;
-    try {
-        handler(sender);
-    } catch (const std::exception &error) {
-        Application.HandleException(error);
-    }
 }

@@ -2,10 +2,10 @@
 # Prints the robustness figures of the last ctest run in each build: the
 # fuzzed missions (each part, then their sum), the hostile settings, the
 # seeded levels.
-#   robust/figures.sh [BUILD_DIR ...]     (default build/release build/sanitize)
+#   robust/figures.sh [BUILD_DIR ...]     (default build/ci build/sanitize)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -gt 0 ] || set -- build/release build/sanitize
+[ $# -gt 0 ] || set -- build/ci build/sanitize
 for dir in "$@"; do
     log=$dir/Testing/Temporary/LastTest.log
     [ -f "$log" ] || continue
