@@ -128,22 +128,11 @@ std::string describe(const keystroke &k) {
     case keystroke::key:
         break;
     }
-    switch (k.qtkey) {
-    case Qt::Key_Backspace:
-        return "Backspace";
-    case Qt::Key_Delete:
-        return "Delete";
-    case Qt::Key_Home:
-        return "Home";
-    case Qt::Key_Return:
-        return "Return";
-    case Qt::Key_Escape:
-        return "Escape";
-    case Qt::Key_Tab:
-        return "Tab";
-    case Qt::Key_Space:
-        return "space";
-    default:
-        return "'" + k.typed + "'";
-    }
+    const std::pair<int, const char *> names[] = {
+        {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Delete, "Delete"}, {Qt::Key_Home, "Home"},
+        {Qt::Key_Return, "Return"},       {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"},
+        {Qt::Key_Space, "space"}};
+    for (const auto &[key, name] : names)
+        if (k.qtkey == key) return name;
+    return "'" + k.typed + "'";
 }
