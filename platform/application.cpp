@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/messages.h"
+#include "platform/quitkey.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int &argc, char **argv) {
     if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+    installquitkey();
 }
 
 int TApplication::Run() {
