@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int cell = 11;                          // one cell of the view, in pixels
-constexpr TColor background = clWhite;            // the fresh canvas; no sprite paints white
+constexpr int cell = 11;                            // one cell of the view, in pixels
+constexpr TColor background = clWhite;              // the fresh canvas; no sprite paints white
 constexpr int sizes[] = {16, 32, 48, 64, 128, 256}; // the hicolor sizes installed
 
 // The creature on transparency, one pixel a sprite pixel, cropped square.

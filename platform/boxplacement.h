@@ -1,7 +1,7 @@
 #pragma once
 // Where a message box stands: beside the picture the program shows, so
 // that the picture it announces stays in sight, and wide enough for its
-// caption in the title bar.
+// caption in the title bar. Only the platform and its tests see this file.
 #include <QRect>
 #include <QSize>
 

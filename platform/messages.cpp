@@ -18,8 +18,8 @@ class PlacedBox : public QMessageBox {
   protected:
     void showEvent(QShowEvent *event) override {
         QMessageBox::showEvent(event);
-        const QRect place = placebox(frameGeometry(), shownpicture(),
-                                     screen()->availableGeometry());
+        const QRect place =
+            placebox(frameGeometry(), shownpicture(), screen()->availableGeometry());
         move(place.topLeft());
     }
 };

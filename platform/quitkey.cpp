@@ -51,6 +51,10 @@ void installquitkey() {
     app->installEventFilter(installed);
 }
 
-bool leaving() { return quitpressed; }
+bool leaving() {
+    return quitpressed;
+}
 
-void stayafterquitkey() { quitpressed = false; }
+void stayafterquitkey() {
+    quitpressed = false;
+}
