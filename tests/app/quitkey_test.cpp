@@ -5,6 +5,7 @@
 #include "platform/quitkeytesting.h"
 #include "platform/testaccess.h"
 #include "support/formfixture.h"
+#include "support/rowname.h"
 #include "world/world.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,15 +31,17 @@ struct Snapshot {
 
     explicit Snapshot(const TForm1 &form) {
         const auto keep = [this](const void *data, std::size_t size) {
-            const char *bytes = static_cast<const char *>(data);
-            world.insert(world.end(), bytes, bytes + size);
+            const std::size_t at = world.size();
+            world.resize(at + size);
+            std::memcpy(world.data() + at, data, size);
         };
         keep(levelgrid, sizeof levelgrid);
         keep(actors, sizeof actors);
         for (std::int32_t value : {viewx, viewy, levelsize, actorcount, playeractor})
             keep(&value, sizeof value);
-        for (const TEdit *edit : {&form.userinput, &form.settinggamescreensize, &form.settinglevelsize,
-                                  &form.settinglevelactors, &form.settinglevelwallpercentage})
+        for (const TEdit *edit :
+             {&form.userinput, &form.settinggamescreensize, &form.settinglevelsize,
+              &form.settinglevelactors, &form.settinglevelwallpercentage})
             fields.push_back(edit->Text());
     }
     bool operator==(const Snapshot &) const = default;
@@ -55,11 +59,13 @@ class QuitKey : public FormFixture {
         FormFixture::TearDown();
     }
 
+  public:
     void beginmission() {
         random.thenrandom(missionseed);
         click(form->Panel1);
     }
 
+  protected:
     static void pressquit(const TControl &control) {
         QTest::keyClick(qtwidget(control), Qt::Key_Q, Qt::ControlModifier);
     }
@@ -69,55 +75,57 @@ struct Screen {
     const char *name;
     void (*reach)(QuitKey &test, TForm1 &form); // brings the game to the screen
     TControl &(*keyboard)(TForm1 &form);        // the control that holds the keyboard
+    std::size_t boxes;                          // the messages shown on the way
 };
 
-void PrintTo(const Screen &screen, std::ostream *out) { *out << screen.name; }
+void PrintTo(const Screen &screen, std::ostream *out) {
+    *out << screen.name;
+}
 
-class QuitKeyOnScreen : public QuitKey, public ::testing::WithParamInterface<Screen> {
-  public:
-    using QuitKey::beginmission;
-};
+class QuitKeyOnScreen : public QuitKey, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(QuitKeyOnScreen, LeavesAndChangesNothing) {
     const Screen &screen = GetParam();
     screen.reach(*this, *form);
+    ASSERT_EQ(messages.shown.size(), screen.boxes) << "the screen was not reached";
     TControl &keyboard = screen.keyboard(*form);
     keyboard.SetFocus();
     const Snapshot before(*form);
     const std::size_t draws = random.asked().size();
-    const std::size_t shown = messages.shown.size();
 
     pressquit(keyboard);
 
     EXPECT_TRUE(leaving());
     EXPECT_TRUE(Snapshot(*form) == before) << "the key changed the game or typed into a field";
     EXPECT_EQ(random.asked().size(), draws);
-    EXPECT_EQ(messages.shown.size(), shown);
+    EXPECT_EQ(messages.shown.size(), screen.boxes);
 }
 
-TControl &settingfield(TForm1 &form) { return form.settinglevelsize; }
-TControl &commandfield(TForm1 &form) { return form.userinput; }
+TControl &settingfield(TForm1 &form) {
+    return form.settinglevelsize;
+}
+TControl &commandfield(TForm1 &form) {
+    return form.userinput;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Everywhere, QuitKeyOnScreen,
-    ::testing::Values(
-        Screen{"SettingsScreen", [](QuitKey &, TForm1 &) {}, settingfield},
-        Screen{"AfterBadSettingErrorBox",
-               [](QuitKey &, TForm1 &form) {
-                   form.settinggamescreensize.SetText("abc");
-                   QTest::mouseClick(qtwidget(form.Panel1), Qt::LeftButton);
-               },
-               settingfield},
-        Screen{"Mission",
-               [](QuitKey &test, TForm1 &) { static_cast<QuitKeyOnScreen &>(test).beginmission(); },
-               commandfield},
-        Screen{"AfterPlayersDeath",
-               [](QuitKey &test, TForm1 &form) {
-                   static_cast<QuitKeyOnScreen &>(test).beginmission();
-                   form.killactor(playeractor);
-               },
-               commandfield}),
-    [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(Screen{"settings screen", [](QuitKey &, TForm1 &) {}, settingfield, 0},
+                      Screen{"after a bad settings error box",
+                             [](QuitKey &, TForm1 &form) {
+                                 form.settinggamescreensize.SetText("abc");
+                                 QTest::mouseClick(qtwidget(form.Panel1), Qt::LeftButton);
+                             },
+                             settingfield, 1},
+                      Screen{"mission", [](QuitKey &test, TForm1 &) { test.beginmission(); },
+                             commandfield, 6},
+                      Screen{"after the players death",
+                             [](QuitKey &test, TForm1 &form) {
+                                 test.beginmission();
+                                 form.killactor(playeractor);
+                             },
+                             commandfield, 6}),
+    namedbyrow{});
 
 // Pressed in the first stage message, a real modal box: the box closes, no
 // further box opens, and the level is built and the mission started just

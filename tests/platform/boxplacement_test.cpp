@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/testaccess.h"
 #include "support/formfixture.h"
+#include "support/rowname.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,7 +24,9 @@ struct PlaceRow {
     QPoint expected;
 };
 
-void PrintTo(const PlaceRow &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const PlaceRow &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class BoxPlacement : public ::testing::TestWithParam<PlaceRow> {};
 
@@ -40,22 +43,41 @@ const QRect view(51, 51, 671, 671); // the default mission's view at 50, 50
 INSTANTIATE_TEST_SUITE_P(
     Rule, BoxPlacement,
     ::testing::Values(
-        PlaceRow{"RightOfThePictureTopsLevel", {300, 400, 217, 72}, view, desktop, {730, 51}},
-        PlaceRow{"LeftWhenTheRightHasNoRoom", {0, 0, 200, 72}, {600, 100, 600, 300}, desktop,
+        PlaceRow{"right of the picture", {300, 400, 217, 72}, view, desktop, {730, 51}},
+        PlaceRow{"left when the right has no room",
+                 {0, 0, 200, 72},
+                 {600, 100, 600, 300},
+                 desktop,
                  {392, 100}},
-        PlaceRow{"RightJustFits", {0, 0, 200, 72}, {600, 100, 472, 300}, desktop, {1080, 100}},
-        PlaceRow{"NoRoomBesideStaysAsProposed", {300, 400, 217, 72}, view, {0, 0, 800, 600},
+        PlaceRow{"right just fits", {0, 0, 200, 72}, {600, 100, 472, 300}, desktop, {1080, 100}},
+        PlaceRow{"no room beside stays as proposed",
+                 {300, 400, 217, 72},
+                 view,
+                 {0, 0, 800, 600},
                  {300, 400}},
-        PlaceRow{"NoRoomBesideKeptOnTheScreen", {700, 580, 217, 72}, view, {0, 0, 800, 600},
+        PlaceRow{"no room beside kept on the screen",
+                 {700, 580, 217, 72},
+                 view,
+                 {0, 0, 800, 600},
                  {583, 528}},
-        PlaceRow{"LowPictureKeepsTheBoxOnTheScreen", {0, 0, 200, 72}, {10, 550, 100, 100},
-                 {0, 0, 800, 600}, {118, 528}},
-        PlaceRow{"NoPictureOnlyKeptOnTheScreen", {-50, -20, 217, 72}, QRect(), desktop, {0, 0}},
-        PlaceRow{"LargerThanTheScreenFromItsTopLeft", {100, 100, 900, 700}, QRect(),
-                 {0, 0, 800, 600}, {0, 0}},
-        PlaceRow{"SecondScreen", {0, 0, 217, 72}, {1300, 20, 300, 300}, {1280, 0, 1024, 768},
+        PlaceRow{"low picture keeps the box on the screen",
+                 {0, 0, 200, 72},
+                 {10, 550, 100, 100},
+                 {0, 0, 800, 600},
+                 {118, 528}},
+        PlaceRow{
+            "no picture only kept on the screen", {-50, -20, 217, 72}, QRect(), desktop, {0, 0}},
+        PlaceRow{"larger than the screen from its top left",
+                 {100, 100, 900, 700},
+                 QRect(),
+                 {0, 0, 800, 600},
+                 {0, 0}},
+        PlaceRow{"second screen",
+                 {0, 0, 217, 72},
+                 {1300, 20, 300, 300},
+                 {1280, 0, 1024, 768},
                  {1608, 20}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    namedbyrow{});
 
 // The real modal boxes, read while open and then closed.
 struct BoxRow {
@@ -64,7 +86,9 @@ struct BoxRow {
     const char *text;
 };
 
-void PrintTo(const BoxRow &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const BoxRow &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class RealBoxes : public FormFixture, public ::testing::WithParamInterface<BoxRow> {};
 
@@ -106,10 +130,10 @@ TEST_P(RealBoxes, StandBesideTheViewWideEnoughForTheirCaption) {
     EXPECT_GE(geometry.width(), captionwidth("Quorvex"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, RealBoxes,
-    ::testing::Values(BoxRow{"StageMessage", ShowMessage, "Close spots..."},
-                      BoxRow{"ErrorBox", ShowErrorBox, "'abc' is not a valid integer value"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, RealBoxes,
+                         ::testing::Values(BoxRow{"stage message", ShowMessage, "Close spots..."},
+                                           BoxRow{"error box", ShowErrorBox,
+                                                  "'abc' is not a valid integer value"}),
+                         namedbyrow{});
 
 } // namespace
