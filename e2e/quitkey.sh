@@ -12,10 +12,7 @@ startxserver
 # program to end with status 0.
 quitandwait() {
     presskey ctrl+q
-    within 10 programended || fail "the program did not end on Ctrl+Q ($1)"
-    local status=0
-    wait "$programpid" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status ($1)"
+    endsclean "on Ctrl+Q ($1)"
     check "Ctrl+Q ends the program with status 0: $1"
 }
 
@@ -32,7 +29,8 @@ settledshot stagemessage
 # The view is 671 pixels square at 51, 51; the box stands right of it.
 read -r left top width height <<<"$(geometry "$dialog")"
 [ "$left" -ge $((51 + 671)) ] || fail "the stage message at $left, $top covers the view"
-[ $((left + width)) -le 1280 ] && [ $((top + height)) -le 1024 ] ||
+[ $((left + width)) -le 1280 ] || fail "the stage message leaves the screen on the right"
+[ $((top + height)) -le 1024 ] ||
     fail "the stage message at $left, $top, $width x $height leaves the screen"
 check "stage message at $left, $top, $width x $height, beside the view"
 quitandwait "stage message open"

@@ -9,40 +9,18 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 appid=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorvex-install.XXXXXX")
-programpid=""
-xserverpid=""
-stopall() {
-    local pid
-    for pid in $programpid $xserverpid; do kill "$pid" 2>/dev/null || true; done
-    for pid in $programpid $xserverpid; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap stopall EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-check() { echo "ok: $*"; }
-
-# Runs a command every 0.1 s until it succeeds, for at most $1 seconds.
-within() {
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+# The X server, the program's start, bounded waits, fail and check; the
+# program is the one installed below, in the session's scratch folder.
+# shellcheck source=SCRIPTDIR/../e2e/xsession.sh
+source "$(dirname "$0")/../e2e/xsession.sh" "" ""
+root=$work/root
+program=$root/usr/bin/quorvex
 
 sizes=(16 32 48 64 128 256)
 expected=(bin/quorvex "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml")
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$appid.png"); done
 
 # ---- the install tree
-root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 diff <(printf 'usr/%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
@@ -68,24 +46,12 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$appid.metainfo.xml" >"
 check "desktop-file-validate and appstreamcli validate --no-net pass"
 
 # ---- the installed program starts, from wherever it was installed
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xserverpid=$!
-within 20 test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-mkdir -p -m 700 "$work/runtime"
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime "$root/usr/bin/quorvex" >"$work/program.log" 2>&1 &
-programpid=$!
-within 20 xdotool search --onlyvisible --name '^Quorvex$' >"$work/windows" ||
-    fail "no window titled Quorvex appeared: $(cat "$work/program.log")"
-xdotool getwindowgeometry "$(head -n 1 "$work/windows")" | grep -q 'Geometry: 557x478' ||
-    fail "the first window is not the 557 x 478 settings window"
-xdotool key ctrl+q
-programended() { ! kill -0 "$programpid" 2>/dev/null; }
-within 10 programended || fail "Ctrl+Q did not end the program"
-status=0
-wait "$programpid" || status=$?
-programpid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+startxserver
+startprogram
+read -r _ _ width height <<<"$(geometry "$mainwindow")"
+[ "$width x $height" = "557 x 478" ] || fail "the first window is $width x $height, not the settings window"
+presskey ctrl+q
+endsclean "on Ctrl+Q"
 check "the installed program shows its settings window and ends on Ctrl+Q with status 0"
 
 # ---- the packages
