@@ -203,7 +203,10 @@ TEdit::TEdit(TControl &parent) : TControl(new QLineEdit(widgetof(parent))) {
     tabstop_ = true;
     auto *edit = static_cast<QLineEdit *>(widget());
     QObject::connect(edit, &QLineEdit::textChanged, edit,
-                     [this](const QString &) { dispatchevent(OnChange, this); });
+                     [this](const QString &) {
+                         ++textchanges_;
+                         dispatchevent(OnChange, this);
+                     });
 }
 
 std::string TEdit::Text() const {

@@ -127,8 +127,14 @@ class TEdit : public TControl {
     bool ReadOnly() const;
     void SetReadOnly(bool readonly);
     void SetBorder(bool border);
+    // Counts the changes of the text, so a reader can tell in passing whether
+    // the text changed since it last read it.
+    std::uint64_t TextChanges() const { return textchanges_; }
 
     TNotifyEvent OnChange;
+
+  private:
+    std::uint64_t textchanges_ = 0;
 };
 
 class TMemo;

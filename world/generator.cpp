@@ -6,6 +6,7 @@
 #include "world/world.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -20,13 +21,20 @@ template <class Visit> void eachcell(Visit visit) {
 }
 
 // A cell is a wall when its draw of 0 … 99 falls below the wall percentage.
-// The percentage is converted afresh for each cell, before its draw, so text
-// that is no whole number fails at the first cell, before any draw.
+// The percentage is read for each cell, before its draw, so text that is no
+// whole number fails at the first cell, before any draw, and a change of the
+// text during the walls counts from the next cell on. It is converted again
+// only when the text has changed since the last conversion.
 void randomwalls(const TEdit &wallpercentage) {
+    std::optional<std::int32_t> percentage;
+    std::uint64_t convertedat = 0;
     eachcell([&](std::int32_t x, std::int32_t y) {
-        const std::int32_t percentage = StrToInt(wallpercentage.Text());
+        if (!percentage || wallpercentage.TextChanges() != convertedat) {
+            convertedat = wallpercentage.TextChanges();
+            percentage = StrToInt(wallpercentage.Text());
+        }
         TCell &cell = levelgrid[x][y];
-        cell.wall = Random(100) < percentage ? 1 : 0;
+        cell.wall = Random(100) < *percentage ? 1 : 0;
         cell.occupants[0] = 0;
         cell.occupants[1] = 0;
     });
