@@ -3,24 +3,42 @@
 // straight into the image's pixel memory.
 #include "app/form1.h"
 #include "render/spriterun.h"
+#include "render/sprites.h"
 #include "world/world.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 // The map line a view column (row) shows: the view's middle lies on the
 // centre. For an even view the half ends in .5 and the sum is truncated
-// toward zero, so near map line 0 the line 0 shows twice.
-double mapline(std::int32_t centre, std::int32_t viewcells, std::int32_t index) {
-    return std::trunc(centre - (viewcells - 1) / 2.0 + index);
+// toward zero, so near map line 0 the line 0 shows twice. Needs a view of
+// at least one cell.
+std::int64_t mapline(std::int32_t centre, std::int32_t viewcells, std::int32_t index) {
+    const std::int64_t line = std::int64_t{centre} - (std::int64_t{viewcells} - 1) / 2 + index;
+    if (viewcells % 2 != 0) return line;
+    // The true line is line − ½: truncated, line − 1 above zero, line at or below.
+    return line >= 1 ? line - 1 : line;
 }
 
 // Inside the level: 0 … levelsize, and never beyond the grid.
-bool insidelevel(double line) {
+bool insidelevel(std::int64_t line) {
     return line >= 0 && line <= std::min(levelsize, maxlevelsize);
+}
+
+// The level's cell at map lines (x, y); none outside the level.
+const TCell *levelcell(std::int64_t x, std::int64_t y) {
+    if (!insidelevel(x) || !insidelevel(y)) return nullptr;
+    return &levelgrid[x][y];
+}
+
+// Black outside the level; inside, only an exact 1 is a wall and any other
+// value is walked on, so it shows as floor.
+TColor squarecolour(const TCell *cell) {
+    if (cell == nullptr) return clBlack;
+    return cell->wall == 1 ? clGray : clSilver;
 }
 
 // How many view cells along one axis can touch a bitmap of this extent:
@@ -36,13 +54,26 @@ void paintsquare(TCanvas &canvas, std::int32_t X, std::int32_t Y, std::int32_t T
     canvas.FillBlock(X, Y, std::int64_t{X} + T, std::int64_t{Y} + T, colour);
 }
 
-// The white mark on row 2 of the cell, on the side the actor looks to; none
-// from behind.
-constexpr spriterun whitemark[] = {
-    {2, 7, 7, ink::own, facesright},
-    {2, 5, 5, ink::own, facesdown},
-    {2, 3, 3, ink::own, facesleft},
-};
+// The squares of the first `columns` view cells of the row of cells at map
+// line y, whose top pixel row is Y (inside the bitmap, as is every column's
+// left edge): the top pixel row is filled cell by cell and copied to the
+// rows below it that lie in the bitmap.
+void paintsquarerow(TCanvas &canvas, std::int64_t y, std::int32_t Y, std::int32_t T,
+                    std::int32_t columns) {
+    const std::int64_t width = canvas.Width();
+    const int bottom = static_cast<int>(std::min<std::int64_t>(std::int64_t{Y} + T, canvas.Height()));
+    std::uint32_t *const top = canvas.ScanLine(Y);
+    std::int64_t painted = 0; // pixels of the top row painted so far
+    for (std::int32_t c = 0; c < columns; ++c) {
+        const std::int64_t right = std::min(painted + T, width);
+        const TColor colour = squarecolour(levelcell(mapline(viewx, screencells, c), y));
+        fillpixels(top + painted, static_cast<std::size_t>(right - painted), pixelword(colour));
+        painted = right;
+    }
+    const auto bytes = static_cast<std::size_t>(painted) * sizeof *top;
+    for (int row = Y + 1; row < bottom; ++row)
+        std::memcpy(canvas.ScanLine(row), top, bytes);
+}
 
 // One occupant at the cell whose top-left pixel is (X, Y): a dead actor is
 // a splash; a living one a body, its helmet in its team's colour and, for a
@@ -60,7 +91,7 @@ void paintoccupant(TForm1 &form, TCanvas &canvas, std::int32_t id, std::int32_t 
     // A team without a colour of its own gets no helmet.
     if (actor.helmet != 0 && actor.team >= 0 && actor.team < 3)
         form.drawhelmet(actor.helmet, teamcolors[actor.team], actor.facing, X, Y);
-    if (actor.trait > 5) paintruns(canvas, whitemark, anygrade, actor.facing, X, Y, clWhite);
+    if (actor.trait > 5) paintwhitemark(canvas, actor.facing, X, Y);
 }
 
 // The player's health in the bottom-left corner: a maroon frame over
@@ -82,21 +113,20 @@ void TForm1::drawgamescreen() {
     const std::int32_t T = tilesize;
     const std::int32_t rows = cellsinsight(screencells, T, canvas.Height());
     const std::int32_t columns = cellsinsight(screencells, T, canvas.Width());
+    // Pictures keep to their own cell when a cell is at least spritecell
+    // pixels: then no square covers another cell's pictures, and a whole row
+    // of squares goes first. Smaller cells are painted one after another.
+    const bool squaresfirst = T >= spritecell;
     for (std::int32_t r = 0; r < rows; ++r) {
-        const double y = mapline(viewy, screencells, r);
+        const std::int64_t y = mapline(viewy, screencells, r);
         const std::int32_t Y = r * T;
+        if (squaresfirst) paintsquarerow(canvas, y, Y, T, columns);
         for (std::int32_t c = 0; c < columns; ++c) {
-            const double x = mapline(viewx, screencells, c);
             const std::int32_t X = c * T;
-            // The outside test comes first: only cells inside the level are read.
-            if (!insidelevel(x) || !insidelevel(y)) {
-                paintsquare(canvas, X, Y, T, clBlack);
-                continue;
-            }
-            const TCell &cell = levelgrid[static_cast<int>(x)][static_cast<int>(y)];
-            // Only an exact 1 is a wall; any other value is walked on, so it shows as floor.
-            paintsquare(canvas, X, Y, T, cell.wall == 1 ? clGray : clSilver);
-            for (const std::int32_t id : cell.occupants)
+            const TCell *cell = levelcell(mapline(viewx, screencells, c), y);
+            if (!squaresfirst) paintsquare(canvas, X, Y, T, squarecolour(cell));
+            if (cell == nullptr) continue;
+            for (const std::int32_t id : cell->occupants)
                 paintoccupant(*this, canvas, id, X, Y);
         }
     }
