@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
 case "$kind" in
-  release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON) ;;
+  release) flags=(-DCMAKE_BUILD_TYPE=Release -DQUORVEX_WERROR=ON) ;;
   sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZE=ON -DQUORVEX_WERROR=ON) ;;
   *) echo "usage: tools/build.sh release|sanitize" >&2; exit 2 ;;
 esac
