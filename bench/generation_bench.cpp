@@ -8,12 +8,19 @@
 
 namespace {
 
-// Level 99 with 999 actors in the default view, shown: each stage repaints
-// the view before its message, as in the game.
-void crowdedgeneration(benchmark::State &state) {
+// Level 99 with 999 actors. `mission`: as a mission start runs it, the view
+// laid out (61 cells) and shown, so each stage repaints it before its
+// message. Otherwise the generator alone: the view keeps its designed size
+// of 33 × 33 pixels, so the stages' repaints cost next to nothing.
+void generation(benchmark::State &state, bool mission) {
     BenchWindow window;
-    window.startmission(61, 99, 999);
     TForm1 &form = *window.form;
+    if (mission) {
+        window.startmission(61, 99, 999);
+    } else {
+        form.settinglevelactors.SetText("999");
+        levelsize = 99;
+    }
     PairTiming pair;
     for (auto _ : state) {
         window.messages.texts.clear();
@@ -24,11 +31,18 @@ void crowdedgeneration(benchmark::State &state) {
     if (actorcount != 999) state.SkipWithError("the level does not hold every actor");
 }
 
+void generator(benchmark::State &state) { generation(state, false); }
+void missiongeneration(benchmark::State &state) { generation(state, true); }
+
 } // namespace
 
 void addgenerationrows() {
-    addrows("crowdedgeneration", crowdedgeneration,
+    const std::string floor = "one clear of the fixed world storage (`resetworld`)";
+    addrows("generator", generator,
             {{"ratio",
               "level generation, level 99 with 999 actors, stage messages recorded, not shown",
-              "one clear of the fixed world storage (`resetworld`)", 20}});
+              floor, 20}});
+    addrows("missiongeneration", missiongeneration,
+            {{"ratio", "the same with the view laid out (61) and shown: six stage repaints",
+              floor, 0}});
 }

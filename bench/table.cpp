@@ -90,8 +90,11 @@ void TableReporter::Finalize() {
                 return found->second[statistic][row.counter].value;
             };
             const double median = value("median");
-            std::printf("%.2f× | %.2f–%.2f× | ≤ %.2f× %s |\n", median, value("p10"), value("p90"),
-                        row.goal, median <= row.goal ? "met" : "MISSED");
+            std::printf("%.2f× | %.2f–%.2f× | ", median, value("p10"), value("p90"));
+            if (row.goal > 0)
+                std::printf("≤ %.2f× %s |\n", row.goal, median <= row.goal ? "met" : "MISSED");
+            else
+                std::printf("— |\n");
         }
     }
     std::fflush(stdout);

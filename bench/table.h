@@ -9,7 +9,7 @@
 struct tablerow {
     std::string counter; // the benchmark's counter that holds the ratio
     std::string figure, floor;
-    double goal;
+    double goal; // 0: a figure shown for information, without a goal
 };
 
 // Registers a benchmark whose counters are ratios, repeated `repetitions`

@@ -12,8 +12,8 @@
 namespace {
 
 // Visits every cell of the level, 0 … levelsize on both axes, row by row from
-// the top and left to right within a row. The draws of the random walls and
-// the in-place close-spots passes both depend on this order.
+// the top and left to right within a row. The draws of the random walls
+// depend on this order.
 template <class Visit> void eachcell(Visit visit) {
     for (std::int32_t y = 0; y <= levelsize; ++y)
         for (std::int32_t x = 0; x <= levelsize; ++x)
@@ -69,10 +69,16 @@ int wallsaround(std::int32_t x, std::int32_t y) {
 // wall. The pass works in place, so a cell already sees the walls this pass
 // has added above it and to its left, and new walls can spread within one
 // pass. A pass never turns a wall into floor.
+//
+// A cell reads its upper and left neighbours as this pass has left them and
+// its lower and right ones as they were before it. Going down each column,
+// the columns from left to right, keeps exactly that (the column to the left
+// is done, the one to the right untouched) and walks the grid in the order
+// it lies in memory.
 void closespots() {
-    eachcell([](std::int32_t x, std::int32_t y) {
-        if (wallsaround(x, y) > 2) levelgrid[x][y].wall = 1;
-    });
+    for (std::int32_t x = 0; x <= levelsize; ++x)
+        for (std::int32_t y = 0; y <= levelsize; ++y)
+            if (wallsaround(x, y) > 2) levelgrid[x][y].wall = 1;
 }
 
 // The actor count as typed; refused beyond the ids the actor table holds.
@@ -86,8 +92,8 @@ std::int32_t askedactors(const TEdit &actorssetting) {
 // axes, the only cells its draws of 0 … levelsize − 1 reach off the border.
 std::int32_t floorforactors() {
     std::int32_t cells = 0;
-    for (std::int32_t y = 1; y < levelsize; ++y)
-        for (std::int32_t x = 1; x < levelsize; ++x)
+    for (std::int32_t x = 1; x < levelsize; ++x)
+        for (std::int32_t y = 1; y < levelsize; ++y)
             if (levelgrid[x][y].wall == 0) ++cells;
     return cells;
 }
