@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "app/settingsrange.h"
+#include "world/settingsrange.h"
 #include "platform/messages.h"
 #include "platform/random.h"
 #include "platform/sysutils.h"
@@ -33,10 +33,7 @@ void randomwalls(const TEdit &wallpercentage) {
             convertedat = wallpercentage.TextChanges();
             percentage = StrToInt(wallpercentage.Text());
         }
-        TCell &cell = levelgrid[x][y];
-        cell.wall = Random(100) < *percentage ? 1 : 0;
-        cell.occupants[0] = 0;
-        cell.occupants[1] = 0;
+        levelgrid[x][y].wall = Random(100) < *percentage ? 1 : 0;
     });
 }
 
