@@ -57,7 +57,8 @@ within() {
 xdo() { timeout 20 xdotool "$@"; }
 
 startxserver() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: a program may start as soon as the one before it has gone.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     started=("$!" "${started[@]}")
     within 20 test -s "$work/display" || fail "the X server did not start"
     DISPLAY=":$(head -n 1 "$work/display")"
@@ -166,10 +167,15 @@ levelonly() {
 # program to end; fails unless it ends with status 0.
 closeandwait() {
     "$closewindow" "$mainwindow" || fail "could not ask the window to close"
-    within 10 programended || fail "the program did not end after its window was closed"
+    endsclean "after its window was closed"
+}
+
+# Waits for the program to end; fails unless it ends, with status 0.
+endsclean() {
+    within 10 programended || fail "the program did not end $1"
     local status=0
     wait "$programpid" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    [ "$status" -eq 0 ] || fail "the program ended with status $status $1"
 }
 
 programended() { ! kill -0 "$programpid" 2>/dev/null; }
