@@ -8,6 +8,7 @@ tools/setup.sh
 
 tools/build.sh release
 (cd build/release && ctest --output-on-failure --timeout 300)
+tools/goldenfigures.sh build/release
 
 tools/build.sh sanitize
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -43,34 +43,60 @@ fail() {
 
 check() { echo "ok: $*"; }
 
-# Runs a command every 0.1 s until it succeeds, for at most $1 seconds.
+# Runs a command every 0.1 s until it succeeds, for at most $1 seconds of
+# the clock, however long each try takes.
 within() {
-    local tries=$(($1 * 10))
+    local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
 
 xdo() { timeout 20 xdotool "$@"; }
 
+# Xvfb picks a free display number itself; when another X server starting
+# at the same moment took the same number, ours may not be reachable: then
+# it is stopped and another started, three times at most.
 startxserver() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    started=("$!" "${started[@]}")
-    within 20 test -s "$work/display" || fail "the X server did not start"
-    DISPLAY=":$(head -n 1 "$work/display")"
-    export DISPLAY
+    local attempt pid
+    for attempt in 1 2 3; do
+        rm -f "$work/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        pid=$!
+        started=("$pid" "${started[@]}")
+        within 20 test -s "$work/display" || fail "the X server did not start"
+        DISPLAY=":$(head -n 1 "$work/display")"
+        export DISPLAY
+        if kill -0 "$pid" 2>/dev/null && within 10 xserverup; then return 0; fi
+        echo "note: X server $attempt could not take display $DISPLAY; starting another"
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    fail "no X server could take a display in three tries"
 }
 
-# Starts the program as a player would: no arguments, on the X server.
+xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
+
+# Starts the program as a player would: no arguments, on the X server;
+# behind the command in wrapper when a test sets one (wrapper=(valgrind ...)).
+# slowness scales every wait on the program, for a wrapper that slows it.
+wrapper=()
+slowness=1
 startprogram() {
     mkdir -p -m 700 "$work/runtime"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" \
+        >"$work/program.log" 2>&1 &
     programpid=$!
     started=("$programpid" "${started[@]}")
-    within 20 findmainwindow || fail "no window titled Quorvex appeared"
+    within $((20 * slowness)) startedup || fail "no window titled Quorvex appeared"
+}
+
+startedup() {
+    findmainwindow && return 0
+    programended && fail "the program ended before it showed its window"
+    return 1
 }
 
 # The shown windows titled "Quorvex": the main window and any message box.
@@ -88,7 +114,7 @@ finddialog() {
 }
 
 # Waits for a new message box (not the main window, not $1, if given).
-waitdialog() { within 15 finddialog "$1"; }
+waitdialog() { within $((15 * slowness)) finddialog "$1"; }
 
 # Whether the message box has the keyboard: a modal box takes it when shown.
 dialogfocused() { [ "$(xdo getwindowfocus 2>/dev/null)" = "$dialog" ]; }
@@ -97,9 +123,9 @@ dialogclosed() { ! quorvexwindows | grep -qx "$dialog"; }
 # Presses Return on the message box, as a player would, once the box holds
 # the keyboard, and waits until it has closed.
 dismissdialog() {
-    within 10 dialogfocused || xdo windowfocus --sync "$dialog" 2>/dev/null || true
+    within $((10 * slowness)) dialogfocused || xdo windowfocus --sync "$dialog" 2>/dev/null || true
     xdo key Return
-    within 10 dialogclosed || fail "the message box $dialog did not close on Return"
+    within $((10 * slowness)) dialogclosed || fail "the message box $dialog did not close on Return"
 }
 
 # Left, top, width and height of a window.
@@ -166,7 +192,7 @@ levelonly() {
 # program to end; fails unless it ends with status 0.
 closeandwait() {
     "$closewindow" "$mainwindow" || fail "could not ask the window to close"
-    within 10 programended || fail "the program did not end after its window was closed"
+    within $((10 * slowness)) programended || fail "the program did not end after its window was closed"
     local status=0
     wait "$programpid" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
