@@ -17,9 +17,7 @@ slowness=8
 # Whether the log panel shows ink: the fight's death is logged.
 logshown() {
     shot log
-    local mean
-    mean=$(convert "$work/log.png" -crop 200x20+723+51 +repage -format '%[fx:mean]' info:)
-    awk -v m="$mean" 'BEGIN { exit !(m > 0.001) }'
+    ! black log 200x20+723+51
 }
 
 startxserver

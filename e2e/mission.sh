@@ -128,9 +128,7 @@ beginmission() {
     [ "$(pixel start 56 $((barbottom - 1)))" = 800000 ] || fail "health bar: no right frame"
     check "health bar: maroon frame, red fill"
 
-    local mean
-    mean=$(convert "$work/start.png" -crop 200x671+723+51 +repage -format '%[fx:mean]' info:)
-    awk -v m="$mean" 'BEGIN { exit !(m < 0.01) }' || fail "the log panel is not black ($mean)"
+    black start 200x671+723+51 || fail "the log panel is not black"
     check "log panel: black"
 }
 
@@ -269,9 +267,7 @@ fight() {
         logline struck2 >&2
         fail "the log's first line is not \"[6] died.\" as above"
     }
-    local mean
-    mean=$(convert "$work/struck2.png" -crop 200x640+723+71 +repage -format '%[fx:mean]' info:)
-    awk -v m="$mean" 'BEGIN { exit !(m < 0.01) }' || fail "the log holds more than one line"
+    black struck2 200x640+723+71 || fail "the log holds more than one line"
     check "the log reads \"[6] died.\" and nothing more"
 }
 

@@ -161,6 +161,14 @@ settledshot() {
     fail "the screen did not settle"
 }
 
+# Whether an area (WxH+X+Y) of a screenshot is black: its mean brightness
+# below 0.001, which one line of the log's text already exceeds.
+black() {
+    local mean
+    mean=$(convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean]' info:)
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.001) }'
+}
+
 # The colour of a screen pixel in a screenshot, as RRGGBB.
 pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info:; }
 
