@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Without a display
-# the game runs in a virtual X server (Xvfb), where nobody sees it.
+# Installs what is missing, builds the game as players get it (Release), and
+# starts it. Without a display the game runs in a virtual X server (Xvfb),
+# where nobody sees it.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
-tools/build.sh release >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release --target quorvex -j"$(nproc)" >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: running the game under Xvfb."
   exec xvfb-run -a -s "-screen 0 1280x1024x24" build/release/quorvex

@@ -1,7 +1,5 @@
 #include "app/form1.h"
 
-TForm1 *Form1 = nullptr;
-
 namespace {
 
 constexpr const char *designfont = "MS Sans Serif";

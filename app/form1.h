@@ -60,5 +60,3 @@ class TForm1 : public TForm {
     // rules/combat.cpp
     std::int32_t directlinedirection(std::int32_t from, std::int32_t to);
 };
-
-extern TForm1 *Form1;

@@ -1,7 +1,5 @@
 #include "platform/application.h"
 
-#include "platform/messages.h"
-
 #include <QApplication>
 
 TApplication Application;
@@ -23,15 +21,4 @@ int TApplication::Run() {
     forms_.clear();
     qt_.reset();
     return result;
-}
-
-void TApplication::HandleException(const std::exception &error) { ShowErrorBox(error.what()); }
-
-void dispatchevent(const TNotifyEvent &handler, TObject *sender) {
-    if (!handler) return;
-    try {
-        handler(sender);
-    } catch (const std::exception &error) {
-        Application.HandleException(error);
-    }
 }

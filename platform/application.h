@@ -33,7 +33,8 @@ class TApplication {
     // Shows the main window and dispatches events until it closes.
     int Run();
 
-    // The default handler: the error box with the exception's message.
+    // The default handler of an exception that escapes an event handler:
+    // the error box with the exception's message (platform/events.cpp).
     void HandleException(const std::exception &error);
 
     TForm *MainForm = nullptr;
@@ -44,7 +45,3 @@ class TApplication {
 };
 
 extern TApplication Application;
-
-// Runs an event handler. An exception that escapes it abandons the rest of
-// the handler and ends in the application's error box.
-void dispatchevent(const TNotifyEvent &handler, TObject *sender);

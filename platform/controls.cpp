@@ -1,6 +1,5 @@
 #include "platform/controls.h"
 
-#include "platform/application.h"
 #include "platform/widgets.h"
 
 #include <QApplication>
@@ -115,6 +114,8 @@ void TControl::SetFont(const std::string &name, int height, TColor colour) {
     setrole(*widget_, QPalette::Text, qcolour(colour, *widget_));
 }
 
+void TControl::SetTabOrder(int order) { widget_->setProperty(taborderproperty, order); }
+
 void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 bool TControl::Focused() const {
@@ -179,8 +180,6 @@ void TPanel::SetRaised(bool raised) {
     panel->setLineWidth(1);
 }
 
-void TPanel::SetColor(TColor colour) { TControl::SetColor(colour); }
-
 // ---- TLabel
 
 TLabel::TLabel(TControl &parent) : TControl(new QLabel(widgetof(parent))) {
@@ -201,7 +200,6 @@ void TLabel::SetCaption(const std::string &caption) {
 // ---- TEdit
 
 TEdit::TEdit(TControl &parent) : TControl(new QLineEdit(widgetof(parent))) {
-    tabstop_ = true;
     auto *edit = static_cast<QLineEdit *>(widget());
     QObject::connect(edit, &QLineEdit::textChanged, edit,
                      [this](const QString &) { dispatchevent(OnChange, this); });

@@ -3,19 +3,11 @@
 // each with the behaviour the game relies on. Sizes and positions are in
 // pixels, left and top within the parent (the desktop for a window).
 #include "platform/colour.h"
+#include "platform/events.h"
 
-#include <functional>
 #include <string>
 
 class QWidget;
-
-class TObject {
-  public:
-    virtual ~TObject() = default;
-};
-
-// An event handler; the sender is the control that raised the event.
-using TNotifyEvent = std::function<void(TObject *sender)>;
 
 enum TCursor { crDefault, crHandPoint };
 
@@ -51,10 +43,9 @@ class TControl : public TObject {
     // A font height below 0 is the character height in pixels.
     void SetFont(const std::string &name, int height, TColor colour);
 
-    // Keyboard focus among the controls that take it.
-    int TabOrder() const { return taborder_; }
-    void SetTabOrder(int order) { taborder_ = order; }
-    bool TabStop() const { return tabstop_; }
+    // Keyboard focus among the controls that take it; the window's
+    // UpdateTabOrder chains them by this order.
+    void SetTabOrder(int order);
     void SetFocus();
     bool Focused() const;
 
@@ -71,10 +62,6 @@ class TControl : public TObject {
     bool visible_ = true;
     TCursor cursor_ = crDefault;
     TColor colour_ = clBtnFace;
-    int taborder_ = -1;
-
-  protected:
-    bool tabstop_ = false;
 };
 
 // The main window: borderless, so its size is its client size.
@@ -102,7 +89,6 @@ class TPanel : public TControl {
     std::string Caption() const;
     void SetCaption(const std::string &caption);
     void SetRaised(bool raised);
-    void SetColor(TColor colour) override;
 
     TNotifyEvent OnClick;
 };

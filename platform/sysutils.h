@@ -1,6 +1,6 @@
 #pragma once
 // Exceptions and text conversion. An exception that escapes an event handler
-// ends in the application's error box (see application.h).
+// ends in the application's error box (see events.h).
 #include <cstdint>
 #include <stdexcept>
 #include <string>

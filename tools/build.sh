@@ -1,12 +1,4 @@
 #!/usr/bin/env bash
-# Builds one configuration: tools/build.sh release | sanitize
+# Configures and builds one preset of CMakePresets.json: release, ci or sanitize.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-kind=${1:-release}
-case "$kind" in
-  release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON) ;;
-  sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZE=ON -DQUORVEX_WERROR=ON) ;;
-  *) echo "usage: tools/build.sh release|sanitize" >&2; exit 2 ;;
-esac
-cmake -S . -B "build/$kind" "${flags[@]}" >/dev/null
-cmake --build "build/$kind" -j"$(nproc)"
+cd "$(dirname "$0")/.." && cmake --preset "${1:-release}" >/dev/null && cmake --build --preset "${1:-release}" -j"$(nproc)"

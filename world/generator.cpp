@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "app/settingsrange.h"
+#include "world/settingsrange.h"
 #include "platform/messages.h"
 #include "platform/random.h"
 #include "platform/sysutils.h"
@@ -25,10 +25,7 @@ template <class Visit> void eachcell(Visit visit) {
 void randomwalls(const TEdit &wallpercentage) {
     eachcell([&](std::int32_t x, std::int32_t y) {
         const std::int32_t percentage = StrToInt(wallpercentage.Text());
-        TCell &cell = levelgrid[x][y];
-        cell.wall = Random(100) < percentage ? 1 : 0;
-        cell.occupants[0] = 0;
-        cell.occupants[1] = 0;
+        levelgrid[x][y].wall = Random(100) < percentage ? 1 : 0;
     });
 }
 

@@ -53,6 +53,8 @@ constexpr int gridsize = 100;   // cells 0 … 99 on both axes
 constexpr int actorslots = 1000; // ids 0 … 999; 0 is nobody
 constexpr int maxlevelsize = gridsize - 1;
 constexpr int maxactorcount = actorslots - 1;
+// The view's side in cells: 99 cells make a view of 1089 pixels square.
+constexpr int maxscreencells = 99;
 
 // levelgrid[x][y]; a mission uses 0 … levelsize on both axes.
 inline TCell levelgrid[gridsize][gridsize];

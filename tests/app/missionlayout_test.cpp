@@ -1,5 +1,6 @@
 #include "support/formfixture.h"
 #include "platform/testaccess.h"
+#include "support/rowname.h"
 #include "world/world.h"
 
 #include <QWidget>
@@ -141,30 +142,30 @@ struct Refusal {
     const char *message;
 };
 
-TEST_F(MissionLayout, SettingsBeyondTheStorageAreRefused) {
-    const Refusal rows[] = {
-        {"view size 0", "0", "22", "Screensize must be a whole number from 1 to 99."},
-        {"negative view size", "-4", "22", "Screensize must be a whole number from 1 to 99."},
-        {"view size 100", "100", "22", "Screensize must be a whole number from 1 to 99."},
-        {"negative level", "61", "-1", "Level must be a whole number from 0 to 99."},
-        {"level 100", "61", "100", "Level must be a whole number from 0 to 99."},
-    };
-    for (const Refusal &row : rows) {
-        SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
-        form->settinglevelsize.SetText(row.level);
-        begin(row.screensize);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].kind, messagekind::error);
-        EXPECT_EQ(messages.shown[0].caption, "Quorvex");
-        EXPECT_EQ(messages.shown[0].text, row.message);
-        EXPECT_TRUE(form->userinput.ReadOnly());
-        EXPECT_EQ(levelsize, 0);
-        EXPECT_TRUE(random.asked().empty());
-        messages.shown.clear();
-    }
+class SettingRefused : public MissionLayout, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(SettingRefused, BeyondTheStorageWithOneErrorBox) {
+    const Refusal &row = GetParam();
+    form->settinglevelsize.SetText(row.level);
+    begin(row.screensize);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, messagekind::error);
+    EXPECT_EQ(messages.shown[0].caption, "Quorvex");
+    EXPECT_EQ(messages.shown[0].text, row.message);
+    EXPECT_TRUE(form->userinput.ReadOnly());
+    EXPECT_EQ(levelsize, 0);
+    EXPECT_TRUE(random.asked().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MissionLayout, SettingRefused,
+    testing::Values(
+        Refusal{"view size 0", "0", "22", "Screensize must be a whole number from 1 to 99."},
+        Refusal{"negative view size", "-4", "22", "Screensize must be a whole number from 1 to 99."},
+        Refusal{"view size 100", "100", "22", "Screensize must be a whole number from 1 to 99."},
+        Refusal{"negative level", "61", "-1", "Level must be a whole number from 0 to 99."},
+        Refusal{"level 100", "61", "100", "Level must be a whole number from 0 to 99."}),
+    namedbyrow{});
 
 TEST_F(MissionLayout, ClickOnTheViewOnlyGivesTheFocusBack) {
     form->settinglevelsize.SetText("abc");

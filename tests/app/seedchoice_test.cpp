@@ -1,6 +1,7 @@
 // The run's seed: QUORVEX_SEED when it holds a whole number, else the clock.
 #include "app/seedchoice.h"
 #include "support/formfixture.h"
+#include "support/rowname.h"
 
 #include <gtest/gtest.h>
 
@@ -102,11 +103,11 @@ TEST_P(SeedAtCreationTest, SeedsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     FormCreate, SeedAtCreationTest,
-    ::testing::Values(SeedAtCreation{"fromtheenvironment", "12345", 12345, ""},
-                      SeedAtCreation{"largest", "18446744073709551615", largest, ""},
-                      SeedAtCreation{"unset", nullptr, std::nullopt, ""},
+    ::testing::Values(SeedAtCreation{"from the environment", "12345", 12345, ""},
+                      SeedAtCreation{"the largest", "18446744073709551615", largest, ""},
+                      SeedAtCreation{"not set", nullptr, std::nullopt, ""},
                       SeedAtCreation{"refused", "seven", std::nullopt,
                                      "QUORVEX_SEED \"seven\" is not a whole number"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    namedbyrow{});
 
 } // namespace

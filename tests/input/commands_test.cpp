@@ -3,6 +3,7 @@
 // turn passed (the computer actors' draws), and how the view was repainted
 // by the last key.
 #include "input/commandmission.h"
+#include "support/rowname.h"
 
 #include "world/world.h"
 
@@ -85,57 +86,57 @@ const std::string home(1, keyhome), del(1, keydelete), backspace(1, keybackspace
 // clang-format off
 const Row rows[] = {
     // Lower case: a turn for free, or a step once facing that way.
-    {.name = "w_facing_up_steps_up", .facing = dirup, .keys = "w", .end = {2, 1, dirup},
+    {.name = "w facing up steps up", .facing = dirup, .keys = "w", .end = {2, 1, dirup},
      .draws = passed},
-    {.name = "w_facing_right_turns_up", .facing = dirright, .keys = "w", .end = {2, 2, dirup}},
-    {.name = "d_facing_right_steps_right", .facing = dirright, .keys = "d",
+    {.name = "w facing right turns up", .facing = dirright, .keys = "w", .end = {2, 2, dirup}},
+    {.name = "d facing right steps right", .facing = dirright, .keys = "d",
      .end = {3, 2, dirright}, .draws = passed},
-    {.name = "d_facing_left_turns_right", .facing = dirleft, .keys = "d",
+    {.name = "d facing left turns right", .facing = dirleft, .keys = "d",
      .end = {2, 2, dirright}},
-    {.name = "s_facing_down_steps_down", .keys = "s", .end = {2, 3, dirdown}, .draws = passed},
-    {.name = "s_facing_up_turns_down", .facing = dirup, .keys = "s", .end = {2, 2, dirdown}},
-    {.name = "a_facing_left_steps_left", .facing = dirleft, .keys = "a", .end = {1, 2, dirleft},
+    {.name = "s facing down steps down", .keys = "s", .end = {2, 3, dirdown}, .draws = passed},
+    {.name = "s facing up turns down", .facing = dirup, .keys = "s", .end = {2, 2, dirdown}},
+    {.name = "a facing left steps left", .facing = dirleft, .keys = "a", .end = {1, 2, dirleft},
      .draws = passed},
-    {.name = "a_facing_down_turns_left", .keys = "a", .end = {2, 2, dirleft}},
-    {.name = "ww_turns_then_steps", .keys = "ww", .end = {2, 1, dirup}, .draws = passed},
+    {.name = "a facing down turns left", .keys = "a", .end = {2, 2, dirleft}},
+    {.name = "ww turns then steps", .keys = "ww", .end = {2, 1, dirup}, .draws = passed},
     // Upper case: a step without turning, always passing the turn.
-    {.name = "W_facing_down_steps_up", .keys = "W", .end = {2, 1, dirdown}, .draws = passed},
-    {.name = "D_facing_up_steps_right", .facing = dirup, .keys = "D", .end = {3, 2, dirup},
+    {.name = "W facing down steps up", .keys = "W", .end = {2, 1, dirdown}, .draws = passed},
+    {.name = "D facing up steps right", .facing = dirup, .keys = "D", .end = {3, 2, dirup},
      .draws = passed},
-    {.name = "S_facing_left_steps_down", .facing = dirleft, .keys = "S", .end = {2, 3, dirleft},
+    {.name = "S facing left steps down", .facing = dirleft, .keys = "S", .end = {2, 3, dirleft},
      .draws = passed},
-    {.name = "A_facing_right_steps_left", .facing = dirright, .keys = "A",
+    {.name = "A facing right steps left", .facing = dirright, .keys = "A",
      .end = {1, 2, dirright}, .draws = passed},
-    {.name = "q_waits", .keys = "q", .end = {2, 2, dirdown}, .draws = passed},
+    {.name = "q waits", .keys = "q", .end = {2, 2, dirdown}, .draws = passed},
     // A blocked step still passes the turn.
-    {.name = "W_into_a_wall", .level = &corner, .keys = "W", .end = {1, 1, dirdown},
+    {.name = "W into a wall", .level = &corner, .keys = "W", .end = {1, 1, dirdown},
      .draws = passed},
-    {.name = "a_facing_left_into_a_wall", .level = &corner, .facing = dirleft, .keys = "a",
+    {.name = "a facing left into a wall", .level = &corner, .facing = dirleft, .keys = "a",
      .end = {1, 1, dirleft}, .draws = passed},
-    {.name = "A_at_the_left_edge", .level = &edge, .keys = "A", .end = {0, 0, dirdown},
+    {.name = "A at the left edge", .level = &edge, .keys = "A", .end = {0, 0, dirdown},
      .draws = passed},
-    {.name = "w_facing_up_at_the_top_edge", .level = &edge, .facing = dirup, .keys = "w",
+    {.name = "w facing up at the top edge", .level = &edge, .facing = dirup, .keys = "w",
      .end = {0, 0, dirup}, .draws = passed},
     // A step into a foe strikes it (Random(100) 40: 10 damage, as it faces
     // the player); on its turn it strikes back (Random(90) 0: no damage).
-    {.name = "W_strikes_a_foe", .level = &foeabove, .foe = true, .keys = "W",
+    {.name = "W strikes a foe", .level = &foeabove, .foe = true, .keys = "W",
      .end = {2, 2, dirdown}, .draws = {{100, 40}, {90, 0}}, .foehp = 90},
-    {.name = "q_by_the_highest_id_passes_to_actor_1", .level = &middlelast, .player = 2,
+    {.name = "q by the highest id passes to actor 1", .level = &middlelast, .player = 2,
      .keys = "q", .end = {2, 2, dirdown}, .draws = passed},
     // Any other text stays in the field unapplied, and keys add to it.
-    {.name = "Q_stays", .keys = "Q", .field = "Q", .repaints = 1},
-    {.name = "letters_after_an_unknown_one_add_up", .keys = "Qws", .field = "Qws",
+    {.name = "Q stays", .keys = "Q", .field = "Q", .repaints = 1},
+    {.name = "letters after an unknown one add up", .keys = "Qws", .field = "Qws",
      .repaints = 1},
-    {.name = "ww_in_the_field_stays", .keys = "Qww" + home + del, .field = "ww", .repaints = 1},
-    {.name = "w_with_a_space_stays", .keys = " " + home + "w", .field = "w ", .repaints = 1},
-    {.name = "the_empty_text_is_no_command", .keys = "Q" + backspace, .repaints = 1},
+    {.name = "ww in the field stays", .keys = "Qww" + home + del, .field = "ww", .repaints = 1},
+    {.name = "w with a space stays", .keys = " " + home + "w", .field = "w ", .repaints = 1},
+    {.name = "the empty text is no command", .keys = "Q" + backspace, .repaints = 1},
     // Deleting the extra characters leaves a command, which then applies.
-    {.name = "deleting_down_to_w_turns", .keys = "Qw" + home + del, .end = {2, 2, dirup}},
-    {.name = "deleting_down_to_W_steps", .keys = "xW" + home + del, .end = {2, 1, dirdown},
+    {.name = "deleting down to w turns", .keys = "Qw" + home + del, .end = {2, 2, dirup}},
+    {.name = "deleting down to W steps", .keys = "xW" + home + del, .end = {2, 1, dirdown},
      .draws = passed},
     // A dead player's letters stay, and nothing moves.
-    {.name = "dead_W_stays", .hp = 0, .keys = "W", .field = "W", .repaints = 1},
-    {.name = "dead_below_zero_letters_add_up", .hp = -7, .keys = "Wq", .field = "Wq",
+    {.name = "dead W stays", .hp = 0, .keys = "W", .field = "W", .repaints = 1},
+    {.name = "dead below zero letters add up", .hp = -7, .keys = "Wq", .field = "Wq",
      .repaints = 1},
 };
 // clang-format on
@@ -185,7 +186,6 @@ TEST_P(Commands, Apply) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Commands, ::testing::ValuesIn(rows),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, Commands, ::testing::ValuesIn(rows), namedbyrow{});
 
 } // namespace

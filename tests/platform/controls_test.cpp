@@ -2,8 +2,9 @@
 #include "platform/testaccess.h"
 #include "support/formfixture.h"
 
-#include <QScrollBar>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,26 @@ TEST_F(Controls, ANestedTextChangeInsideTheChangeEventRunsNested) {
     QTest::keyClicks(qtwidget(edit), "w");
     EXPECT_EQ(seen, (std::vector<std::string>{"w", ""}));
     EXPECT_EQ(edit.Text(), "");
+}
+
+// Pins the tab chain: the keyboard follows TabOrder, not the order in which
+// the controls were made.
+TEST(ControlsTabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
+    TForm window;
+    window.SetBounds(0, 0, 200, 100);
+    TEdit third(window), second(window), first(window);
+    first.SetTabOrder(1);
+    second.SetTabOrder(2);
+    third.SetTabOrder(3);
+    window.UpdateTabOrder();
+    window.Show();
+    QApplication::setActiveWindow(qtwidget(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtwidget(window)));
+    first.SetFocus();
+    for (const TEdit *next : {&second, &third, &first}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(next->Focused());
+    }
 }
 
 TEST_F(Controls, AnExceptionEscapingAClickEndsInTheErrorBoxAndAbandonsTheRest) {

@@ -1,6 +1,7 @@
 #include "platform/random.h"
 #include "support/scriptedrandom.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -42,6 +43,19 @@ TEST(Pcg32, DrawsStayBelowTheBoundAndZeroBoundsGiveZero) {
     EXPECT_EQ(generator.below(1), 0);
 }
 
+// Pins the rejection of low words: with this bound (2^32 is two bounds and a
+// half) a plain modulo would give the lower half of the answers 60 % of the
+// draws rather than half.
+TEST(Pcg32, LargeBoundsDrawEveryAnswerAlike) {
+    constexpr std::int32_t bound = 1717986918;
+    constexpr int draws = 4000;
+    Pcg32 generator(2024);
+    int lowerhalf = 0;
+    for (int i = 0; i < draws; ++i)
+        if (generator.below(bound) < bound / 2) ++lowerhalf;
+    EXPECT_NEAR(lowerhalf, draws / 2, draws / 25); // five standard deviations
+}
+
 TEST(Random, GoesThroughTheInstalledSourceEvenForZero) {
     ScriptedRandom script;
     script.expect({{0, 0}, {100, 42}});
@@ -50,6 +64,16 @@ TEST(Random, GoesThroughTheInstalledSourceEvenForZero) {
     EXPECT_EQ(script.asked(), (std::vector<std::int32_t>{0, 100}));
     Randomize();
     EXPECT_EQ(script.seeds(), 1);
+}
+
+TEST(ScriptedRandom, FailsATestThatLeavesScriptedDrawsUnasked) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedRandom script;
+            script.expect({{4, 1}, {100, 7}});
+            Random(4);
+        },
+        "1 scripted draw(s) were never asked for; the first is Random(100)");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "render/renderfixture.h"
 #include "platform/testaccess.h"
 #include "support/levelfixture.h"
+#include "support/rowname.h"
 #include "world/world.h"
 
 #include <QEvent>
@@ -14,11 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// Table rows are named by their name, also where the test runner lists them.
-template <class Case> std::string casename(const testing::TestParamInfo<Case> &info) {
-    return info.param.name;
-}
 
 struct ViewCase {
     const char *name;
@@ -56,16 +52,16 @@ TEST_P(ViewMapping, ShowsTheCellsAroundTheCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameScreen, ViewMapping,
-    testing::Values(ViewCase{"OddViewCentred", 3, 5, 5, {"#..", ".##", "#.."}},
-                    ViewCase{"OneCell", 1, 9, 9, {"#"}},
+    testing::Values(ViewCase{"odd view centred", 3, 5, 5, {"#..", ".##", "#.."}},
+                    ViewCase{"one cell", 1, 9, 9, {"#"}},
                     // Lines -1, 0, 0, 1: the half ends in .5 and -0.5 truncates to 0.
-                    ViewCase{"EvenViewAtTheTopLeft", 4, 0, 0, {"kkkk", "k###", "k###", "k##."}},
-                    ViewCase{"TwoCellsShowLineZeroTwice", 2, 0, 0, {"##", "##"}},
+                    ViewCase{"even view at the top left", 4, 0, 0, {"kkkk", "k###", "k###", "k##."}},
+                    ViewCase{"two cells show line zero twice", 2, 0, 0, {"##", "##"}},
                     // Lines 8 … 11: the centre is the third of four; 11 lies beyond the level.
                     ViewCase{
                         "EvenViewAtTheBottomRight", 4, 10, 10, {"...k", ".#.k", "###k", "kkkk"}},
-                    ViewCase{"WhollyBeyondTheLevel", 3, -5, 20, {"kkk", "kkk", "kkk"}}),
-    casename<ViewCase>);
+                    ViewCase{"wholly beyond the level", 3, -5, 20, {"kkk", "kkk", "kkk"}}),
+    namedbyrow{});
 
 using GameScreen = RenderFixture;
 
@@ -143,13 +139,13 @@ TEST_P(HealthBar, ShowsThePlayersHealth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameScreen, HealthBar,
-                         testing::Values(HealthCase{"Full", 11, 100, 101},
-                                         HealthCase{"MoreThanFull", 11, 250, 101},
-                                         HealthCase{"Half", 11, 50, 51},
-                                         HealthCase{"NoneLeftShowsTheBottomRow", 11, 0, 1},
-                                         HealthCase{"BelowNone", 11, -7, 0},
-                                         HealthCase{"ImageShorterThanTheBar", 5, 100, 101}),
-                         casename<HealthCase>);
+                         testing::Values(HealthCase{"full", 11, 100, 101},
+                                         HealthCase{"more than full", 11, 250, 101},
+                                         HealthCase{"half", 11, 50, 51},
+                                         HealthCase{"none left shows the bottom row", 11, 0, 1},
+                                         HealthCase{"below none", 11, -7, 0},
+                                         HealthCase{"image shorter than the bar", 5, 100, 101}),
+                         namedbyrow{});
 
 // Counts the times a widget is painted.
 class PaintCounter : public QObject {

@@ -4,7 +4,14 @@
 
 ScriptedRandom::ScriptedRandom() : previous_(setrandomsource(this)) {}
 
-ScriptedRandom::~ScriptedRandom() { setrandomsource(previous_); }
+// A test that leaves scripted draws unasked has stopped checking the order of
+// the draws it states: that fails it.
+ScriptedRandom::~ScriptedRandom() {
+    setrandomsource(previous_);
+    if (!script_.empty())
+        ADD_FAILURE() << script_.size() << " scripted draw(s) were never asked for; the first is Random("
+                      << script_.front().bound << ") answering " << script_.front().answer;
+}
 
 std::int32_t ScriptedRandom::below(std::int32_t n) {
     asked_.push_back(n);

@@ -1,7 +1,7 @@
 #pragma once
 // A random source for tests: a script of (bound, answer) pairs. Every draw
-// must ask for the next bound in the script; a wrong bound or a draw past
-// the end fails the test. Optionally, draws past the end come from a seeded
+// must ask for the next bound in the script; a wrong bound, a draw past the
+// end, or a scripted draw never asked for fails the test. Optionally, draws past the end come from a seeded
 // generator instead.
 #include "platform/random.h"
 

@@ -3,6 +3,7 @@
 // the random walls scripted as a picture, and what the player saw at each
 // message of the generation.
 #include "support/formfixture.h"
+#include "support/rowname.h"
 
 #include <cstdint>
 #include <ostream>
@@ -19,9 +20,6 @@ struct generationrow {
 };
 std::ostream &operator<<(std::ostream &out, const generationrow &row);
 
-struct namedbyrow {
-    template <class Info> std::string operator()(const Info &info) const { return info.param.name; }
-};
 
 class GeneratorFixture : public FormFixture {
   protected:

@@ -67,12 +67,12 @@ TEST_P(WallThreshold, DrawBelowThePercentageMakesAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generator, WallThreshold,
-                         ::testing::Values(ThresholdRow{{"belowpercentage"}, "20", 19, '#'},
-                                           ThresholdRow{{"atpercentage"}, "20", 20, '.'},
-                                           ThresholdRow{{"percentagezero"}, "0", 0, '.'},
-                                           ThresholdRow{{"negativepercentage"}, "-5", 0, '.'},
-                                           ThresholdRow{{"percentagehundred"}, "100", 99, '#'},
-                                           ThresholdRow{{"abovehundred"}, "250", 99, '#'}),
+                         ::testing::Values(ThresholdRow{{"below percentage"}, "20", 19, '#'},
+                                           ThresholdRow{{"at percentage"}, "20", 20, '.'},
+                                           ThresholdRow{{"percentage zero"}, "0", 0, '.'},
+                                           ThresholdRow{{"negative percentage"}, "-5", 0, '.'},
+                                           ThresholdRow{{"percentage hundred"}, "100", 99, '#'},
+                                           ThresholdRow{{"above hundred"}, "250", 99, '#'}),
                          namedbyrow{});
 
 // Answers 0 to every draw and spoils the wall percentage after a given number
@@ -148,9 +148,9 @@ TEST_P(FirstViewCentre, HalfTheLevelSizeTruncated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generator, FirstViewCentre,
-                         ::testing::Values(CentreRow{{"size0"}, 0, 0}, CentreRow{{"size1"}, 1, 0},
-                                           CentreRow{{"size21"}, 21, 10},
-                                           CentreRow{{"size22"}, 22, 11}),
+                         ::testing::Values(CentreRow{{"size 0"}, 0, 0}, CentreRow{{"size 1"}, 1, 0},
+                                           CentreRow{{"size 21"}, 21, 10},
+                                           CentreRow{{"size 22"}, 22, 11}),
                          namedbyrow{});
 
 struct FinishedRow : generationrow {
@@ -177,10 +177,10 @@ TEST_P(FinishedWalls, AfterFourPasses) {
 INSTANTIATE_TEST_SUITE_P(Generator, FinishedWalls,
                          ::testing::Values(
                              // An inner cell touches at most two border cells.
-                             FinishedRow{{"norandomwallleavesthebordered"}, 5, "0", bordered(5)},
-                             FinishedRow{{"percentagehundredwallseverycell"}, 3, "100", solid(3)},
-                             FinishedRow{{"levelsizetwoclosesitsonlyfloor"}, 2, "0", solid(2)},
-                             FinishedRow{{"levelsizezeroisonewall"}, 0, "0", solid(0)}),
+                             FinishedRow{{"no random wall leaves the bordered"}, 5, "0", bordered(5)},
+                             FinishedRow{{"percentage hundred walls every cell"}, 3, "100", solid(3)},
+                             FinishedRow{{"level size two closes its only floor"}, 2, "0", solid(2)},
+                             FinishedRow{{"level size zero is one wall"}, 0, "0", solid(0)}),
                          namedbyrow{});
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_P(ActorCountRefused, AfterTheLastPassLeavingTheActorsAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Generator, ActorCountRefused,
     ::testing::Values(
-        RefusedRow{{"nowholenumber"}, "seven", "'seven' is not a valid integer value."},
+        RefusedRow{{"no whole number"}, "seven", "'seven' is not a valid integer value."},
         RefusedRow{
             {"morethanthetableholds"}, "1000", "Actors must be a whole number from 0 to 999."},
         RefusedRow{{"negative"}, "-1", "Actors must be a whole number from 0 to 999."}),
@@ -181,20 +181,20 @@ TEST_P(Room, AsManyActorsAsFitEachInItsOwnCell) {
 INSTANTIATE_TEST_SUITE_P(
     Generator, Room,
     ::testing::Values(
-        RoomRow{{"exactlyenough"}, 3, {}, "4", "", 4},
-        RoomRow{{"onetoomany"}, 3, {}, "5", "Only 4 actors fit on this level.", 4},
-        RoomRow{{"themostthetableholds"}, 4, {}, "999", "Only 9 actors fit on this level.", 9},
+        RoomRow{{"exactly enough"}, 3, {}, "4", "", 4},
+        RoomRow{{"one too many"}, 3, {}, "5", "Only 4 actors fit on this level.", 4},
+        RoomRow{{"the most the table holds"}, 4, {}, "999", "Only 9 actors fit on this level.", 9},
         // The walls close in on all floor but (1, 2).
-        RoomRow{{"onefloorcell"},
+        RoomRow{{"one floor cell"},
                 5,
                 {"......", ".#.#..", "......", "..##..", "....#.", "......"},
                 "3",
                 "Only 1 actor fits on this level.",
                 1},
-        RoomRow{{"levelsizetwo"}, 2, {}, "1", "No actor fits on this level.", 0},
-        RoomRow{{"levelsizeone"}, 1, {}, "7", "No actor fits on this level.", 0},
-        RoomRow{{"levelsizezero"}, 0, {}, "1", "No actor fits on this level.", 0},
-        RoomRow{{"nobodyaskednoroom"}, 2, {}, "0", "", 0}),
+        RoomRow{{"level size two"}, 2, {}, "1", "No actor fits on this level.", 0},
+        RoomRow{{"level size one"}, 1, {}, "7", "No actor fits on this level.", 0},
+        RoomRow{{"level size zero"}, 0, {}, "1", "No actor fits on this level.", 0},
+        RoomRow{{"nobody asked no room"}, 2, {}, "0", "", 0}),
     namedbyrow{});
 
 TEST_F(Placement, BeginMissionWithTheDefaultSettings) {

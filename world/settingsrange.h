@@ -8,6 +8,3 @@
 // when value lies outside low … high.
 void checksettingrange(const std::string &label, std::int32_t value, std::int32_t low,
                        std::int32_t high);
-
-// The view's side in cells: 99 cells make a view of 1089 pixels square.
-constexpr std::int32_t maxscreencells = 99;

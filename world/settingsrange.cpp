@@ -1,4 +1,4 @@
-#include "app/settingsrange.h"
+#include "world/settingsrange.h"
 
 #include "platform/sysutils.h"
 
