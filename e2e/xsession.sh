@@ -56,25 +56,25 @@ within() {
 
 xdo() { timeout 20 xdotool "$@"; }
 
-# Xvfb picks a free display number itself; when another X server starting
-# at the same moment took the same number, ours may not be reachable: then
-# it is stopped and another started, three times at most.
+# A display number of our own, drawn from 200 … 799, away from the low
+# numbers where other servers and their leftover sockets live; a number
+# taken, or a server that cannot be reached, means another try, five at most.
 startxserver() {
-    local attempt pid
-    for attempt in 1 2 3; do
-        rm -f "$work/display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local attempt pid number
+    for attempt in 1 2 3 4 5; do
+        number=$((200 + RANDOM % 600))
+        if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; then continue; fi
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
         pid=$!
         started=("$pid" "${started[@]}")
-        within 20 test -s "$work/display" || fail "the X server did not start"
-        DISPLAY=":$(head -n 1 "$work/display")"
+        DISPLAY=":$number"
         export DISPLAY
-        if kill -0 "$pid" 2>/dev/null && within 10 xserverup; then return 0; fi
-        echo "note: X server $attempt could not take display $DISPLAY; starting another"
+        if within 20 xserverup && kill -0 "$pid" 2>/dev/null; then return 0; fi
+        echo "note: no X server of ours on display $DISPLAY (try $attempt); starting another"
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    fail "no X server could take a display in three tries"
+    fail "no X server of ours could start in five tries"
 }
 
 xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
