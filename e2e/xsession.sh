@@ -64,7 +64,8 @@ startxserver() {
     for attempt in 1 2 3 4 5; do
         number=$((200 + RANDOM % 600))
         if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; then continue; fi
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+        # -noreset: a program may start as soon as the one before it has gone.
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
         pid=$!
         started=("$pid" "${started[@]}")
         DISPLAY=":$number"
@@ -200,10 +201,15 @@ levelonly() {
 # program to end; fails unless it ends with status 0.
 closeandwait() {
     "$closewindow" "$mainwindow" || fail "could not ask the window to close"
-    within $((10 * slowness)) programended || fail "the program did not end after its window was closed"
+    endsclean "after its window was closed"
+}
+
+# Waits for the program to end; fails unless it ends, with status 0.
+endsclean() {
+    within $((10 * slowness)) programended || fail "the program did not end $1"
     local status=0
     wait "$programpid" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    [ "$status" -eq 0 ] || fail "the program ended with status $status $1"
 }
 
 programended() { ! kill -0 "$programpid" 2>/dev/null; }

@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include "platform/quitkey.h"
+
 #include <QApplication>
 
 TApplication Application;
@@ -9,6 +11,7 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int &argc, char **argv) {
     if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+    installquitkey();
 }
 
 int TApplication::Run() {

@@ -14,7 +14,8 @@ class TApplication {
     TApplication();
     ~TApplication();
 
-    // Sets up the desktop connection (once per program).
+    // Sets up the desktop connection (once per program) and its Quit key,
+    // Ctrl+Q (platform/quitkey.h).
     void Initialize(int &argc, char **argv);
 
     // The caption of every message box the program shows.

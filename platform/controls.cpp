@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -202,7 +201,10 @@ void TLabel::SetCaption(const std::string &caption) {
 TEdit::TEdit(TControl &parent) : TControl(new QLineEdit(widgetof(parent))) {
     auto *edit = static_cast<QLineEdit *>(widget());
     QObject::connect(edit, &QLineEdit::textChanged, edit,
-                     [this](const QString &) { dispatchevent(OnChange, this); });
+                     [this](const QString &) {
+                         ++textchanges_;
+                         dispatchevent(OnChange, this);
+                     });
 }
 
 std::string TEdit::Text() const {
@@ -261,60 +263,6 @@ std::string TStrings::operator[](int index) const {
     return document->findBlockByNumber(index).text().toStdString();
 }
 
-// ---- TCanvas
-
-struct TCanvas::Bitmap {
-    QImage image;
-};
-
-TCanvas::TCanvas(int width, int height) : bitmap_(new Bitmap) {
-    if (width > 0 && height > 0) {
-        bitmap_->image = QImage(width, height, QImage::Format_RGB32);
-        bitmap_->image.fill(QColor(Qt::white));
-        bits_ = reinterpret_cast<std::uint32_t *>(bitmap_->image.bits());
-        stride_ = bitmap_->image.bytesPerLine() / 4;
-        width_ = width;
-        height_ = height;
-    }
-}
-
-TCanvas::~TCanvas() { delete bitmap_; }
-
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2) return;
-    if (Brush.Style == bsSolid) FillBlock(x1, y1, x2, y2, Brush.Color);
-    if (Pen.Style == psSolid) {
-        FillBlock(x1, y1, x2, y1 + 1, Pen.Color);
-        FillBlock(x1, y2 - 1, x2, y2, Pen.Color);
-        FillBlock(x1, y1, x1 + 1, y2, Pen.Color);
-        FillBlock(x2 - 1, y1, x2, y2, Pen.Color);
-    }
-}
-
-void TCanvas::FillBlock(std::int64_t left, std::int64_t top, std::int64_t right,
-                        std::int64_t bottom, TColor colour) {
-    const auto within = [](std::int64_t value, int extent) {
-        return static_cast<int>(std::clamp<std::int64_t>(value, 0, extent));
-    };
-    const int x1 = within(left, width_), x2 = within(right, width_);
-    const int y1 = within(top, height_), y2 = within(bottom, height_);
-    if (x1 >= x2 || y1 >= y2) return;
-    const std::uint32_t word = pixelword(colour);
-    for (int y = y1; y < y2; ++y) std::fill(ScanLine(y) + x1, ScanLine(y) + x2, word);
-}
-
-void TCanvas::SetPixel(int x, int y, TColor colour) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    ScanLine(y)[x] = pixelword(colour);
-}
-
-TColor TCanvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
-    return colourofpixel(ScanLine(y)[x]);
-}
-
 // ---- TImage
 
 TImage::TImage(TControl &parent) : TControl(new ImageWidget(widgetof(parent))) {
@@ -322,14 +270,14 @@ TImage::TImage(TControl &parent) : TControl(new ImageWidget(widgetof(parent))) {
 }
 
 TImage::~TImage() {
-    if (auto *image = static_cast<ImageWidget *>(widget())) image->image = nullptr;
+    if (auto *image = static_cast<ImageWidget *>(widget())) image->setimage(nullptr);
     delete canvas_;
 }
 
 TCanvas &TImage::Canvas() {
     if (canvas_ == nullptr) {
         canvas_ = new TCanvas(Width(), Height());
-        static_cast<ImageWidget *>(widget())->image = &canvas_->bitmap_->image;
+        static_cast<ImageWidget *>(widget())->setimage(&canvas_->image());
     }
     return *canvas_;
 }

@@ -2,9 +2,11 @@
 // The window and its controls: the few desktop operations the game uses,
 // each with the behaviour the game relies on. Sizes and positions are in
 // pixels, left and top within the parent (the desktop for a window).
+#include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/events.h"
 
+#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -112,8 +114,14 @@ class TEdit : public TControl {
     bool ReadOnly() const;
     void SetReadOnly(bool readonly);
     void SetBorder(bool border);
+    // Counts the changes of the text, so a reader can tell in passing whether
+    // the text changed since it last read it.
+    std::uint64_t TextChanges() const { return textchanges_; }
 
     TNotifyEvent OnChange;
+
+  private:
+    std::uint64_t textchanges_ = 0;
 };
 
 class TMemo;
@@ -140,63 +148,6 @@ class TMemo : public TControl {
     void SetBorder(bool border);
 
     TStrings Lines{*this};
-};
-
-class TImage;
-
-enum TBrushStyle { bsSolid, bsClear };
-enum TPenStyle { psSolid, psClear };
-
-struct TBrush {
-    TColor Color = clWhite;
-    TBrushStyle Style = bsSolid;
-};
-
-struct TPen {
-    TColor Color = clBlack;
-    TPenStyle Style = psSolid;
-};
-
-// Drawing on an image's bitmap. Everything beyond the bitmap is dropped
-// silently.
-class TCanvas {
-  public:
-    TCanvas(const TCanvas &) = delete;
-    TCanvas &operator=(const TCanvas &) = delete;
-    ~TCanvas();
-
-    TBrush Brush;
-    TPen Pen;
-
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // The rectangle (x1, y1) … (x2, y2) with the right and bottom edges
-    // excluded: filled with the brush, outlined with the pen.
-    void Rectangle(int x1, int y1, int x2, int y2);
-    // Fills columns left … right − 1 of rows top … bottom − 1 straight into
-    // the pixel memory, clipped once; the brush and pen are left alone.
-    void FillBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                   TColor colour);
-    void SetPixel(int x, int y, TColor colour);
-    // The colour of a pixel; clNone beyond the bitmap.
-    TColor Pixel(int x, int y) const;
-    static constexpr TColor clNone = 0x1FFFFFFF;
-
-    // The pixel memory of row y (0 ≤ y < Height()), one pixelword a pixel.
-    std::uint32_t *ScanLine(int y) { return bits_ + static_cast<std::ptrdiff_t>(y) * stride_; }
-    const std::uint32_t *ScanLine(int y) const {
-        return bits_ + static_cast<std::ptrdiff_t>(y) * stride_;
-    }
-
-  private:
-    friend class TImage;
-    TCanvas(int width, int height);
-    struct Bitmap;
-    Bitmap *bitmap_;
-    std::uint32_t *bits_ = nullptr;
-    std::ptrdiff_t stride_ = 0;
-    int width_ = 0;
-    int height_ = 0;
 };
 
 // A picture on screen. Its canvas is made on the first request, at the

@@ -1,18 +1,37 @@
 #include "platform/messages.h"
 
 #include "platform/application.h"
+#include "platform/boxplacement.h"
+#include "platform/quitkey.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
+
+// A box that stands beside the picture of its window once it knows its size.
+class PlacedBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);
+        const QRect place =
+            placebox(frameGeometry(), shownpicture(), screen()->availableGeometry());
+        move(place.topLeft());
+    }
+};
 
 class ModalBoxes : public MessageSink {
   public:
     void show(messagekind kind, const std::string &caption, const std::string &text) override {
-        QMessageBox box(kind == messagekind::error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                        QString::fromStdString(caption), QString::fromStdString(text),
-                        QMessageBox::Ok, QApplication::activeWindow());
+        if (leaving()) return;
+        PlacedBox box(kind == messagekind::error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                      QString::fromStdString(caption), QString::fromStdString(text),
+                      QMessageBox::Ok, QApplication::activeWindow());
+        widenforcaption(box);
         box.exec();
     }
 };

@@ -40,11 +40,19 @@ class PanelWidget : public Clickable<QFrame> {
     void paintEvent(QPaintEvent *event) override;
 };
 
+// Shows a bitmap at its own size from the top-left corner. While the bitmap
+// covers the whole widget the widget is opaque, so a repaint draws the bitmap
+// alone and not the parent's background beneath it first.
 class ImageWidget : public Clickable<QWidget> {
   public:
     using Clickable::Clickable;
-    const QImage *image = nullptr;
+    void setimage(const QImage *shown);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    void updateopaque();
+    const QImage *image_ = nullptr;
 };

@@ -17,6 +17,9 @@ constexpr std::uint8_t anyfacing = 0xFF;
 constexpr std::int32_t anygrade = std::numeric_limits<std::int32_t>::min();
 
 // own: the colour the picture is painted in.
+// Every picture keeps to the spritecell × spritecell pixels of its cell.
+constexpr std::int32_t spritecell = 11;
+
 enum class ink : std::uint8_t { own, black };
 
 // Columns first … last of one row of the cell (0 … 10 each).

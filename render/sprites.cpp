@@ -1,5 +1,7 @@
 // The pictures of the actors: a living body with its face, the helmet over
-// it, and the splash a dead actor leaves.
+// it, the white mark, and the splash a dead actor leaves.
+#include "render/sprites.h"
+
 #include "app/form1.h"
 #include "render/spriterun.h"
 
@@ -54,6 +56,13 @@ constexpr spriterun helmet[] = {
     {4, 3, 4, ink::black, facesleft, 4},
 };
 
+// On row 2, in front of the helmet on the side the actor looks to.
+constexpr spriterun whitemark[] = {
+    {2, 7, 7, ink::own, facesright},
+    {2, 5, 5, ink::own, facesdown},
+    {2, 3, 3, ink::own, facesleft},
+};
+
 // A pool across the lower part of the cell with drops beside and below it.
 constexpr spriterun bloodsplash[] = {
     {8, 3, 8}, {9, 1, 1}, {9, 4, 6}, {9, 9, 9}, {10, 8, 8},
@@ -72,4 +81,8 @@ void TForm1::drawhelmet(std::int32_t grade, TColor colour, std::int32_t facing, 
 
 void TForm1::drawbloodsplash(std::int32_t X, std::int32_t Y) {
     paintruns(gamescreen.Canvas(), bloodsplash, anygrade, anyfacing, X, Y, clRed);
+}
+
+void paintwhitemark(TCanvas &canvas, std::int32_t facing, std::int32_t X, std::int32_t Y) {
+    paintruns(canvas, whitemark, anygrade, facing, X, Y, clWhite);
 }

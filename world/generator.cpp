@@ -6,13 +6,14 @@
 #include "world/world.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
 
 // Visits every cell of the level, 0 … levelsize on both axes, row by row from
-// the top and left to right within a row. The draws of the random walls and
-// the in-place close-spots passes both depend on this order.
+// the top and left to right within a row. The draws of the random walls
+// depend on this order.
 template <class Visit> void eachcell(Visit visit) {
     for (std::int32_t y = 0; y <= levelsize; ++y)
         for (std::int32_t x = 0; x <= levelsize; ++x)
@@ -20,12 +21,19 @@ template <class Visit> void eachcell(Visit visit) {
 }
 
 // A cell is a wall when its draw of 0 … 99 falls below the wall percentage.
-// The percentage is converted afresh for each cell, before its draw, so text
-// that is no whole number fails at the first cell, before any draw.
+// The percentage is read for each cell, before its draw, so text that is no
+// whole number fails at the first cell, before any draw, and a change of the
+// text during the walls counts from the next cell on. It is converted again
+// only when the text has changed since the last conversion.
 void randomwalls(const TEdit &wallpercentage) {
+    std::optional<std::int32_t> percentage;
+    std::uint64_t convertedat = 0;
     eachcell([&](std::int32_t x, std::int32_t y) {
-        const std::int32_t percentage = StrToInt(wallpercentage.Text());
-        levelgrid[x][y].wall = Random(100) < percentage ? 1 : 0;
+        if (!percentage || wallpercentage.TextChanges() != convertedat) {
+            convertedat = wallpercentage.TextChanges();
+            percentage = StrToInt(wallpercentage.Text());
+        }
+        levelgrid[x][y].wall = Random(100) < *percentage ? 1 : 0;
     });
 }
 
@@ -58,10 +66,16 @@ int wallsaround(std::int32_t x, std::int32_t y) {
 // wall. The pass works in place, so a cell already sees the walls this pass
 // has added above it and to its left, and new walls can spread within one
 // pass. A pass never turns a wall into floor.
+//
+// A cell reads its upper and left neighbours as this pass has left them and
+// its lower and right ones as they were before it. Going down each column,
+// the columns from left to right, keeps exactly that (the column to the left
+// is done, the one to the right untouched) and walks the grid in the order
+// it lies in memory.
 void closespots() {
-    eachcell([](std::int32_t x, std::int32_t y) {
-        if (wallsaround(x, y) > 2) levelgrid[x][y].wall = 1;
-    });
+    for (std::int32_t x = 0; x <= levelsize; ++x)
+        for (std::int32_t y = 0; y <= levelsize; ++y)
+            if (wallsaround(x, y) > 2) levelgrid[x][y].wall = 1;
 }
 
 // The actor count as typed; refused beyond the ids the actor table holds.
@@ -75,8 +89,8 @@ std::int32_t askedactors(const TEdit &actorssetting) {
 // axes, the only cells its draws of 0 … levelsize − 1 reach off the border.
 std::int32_t floorforactors() {
     std::int32_t cells = 0;
-    for (std::int32_t y = 1; y < levelsize; ++y)
-        for (std::int32_t x = 1; x < levelsize; ++x)
+    for (std::int32_t x = 1; x < levelsize; ++x)
+        for (std::int32_t y = 1; y < levelsize; ++y)
             if (levelgrid[x][y].wall == 0) ++cells;
     return cells;
 }

@@ -102,7 +102,8 @@ std::vector<std::string> GoldenReplay::play(const goldengame &game) {
     // The game as it stands: the level with its living actors, the log, and
     // the player's record.
     transcript_.push_back("--- end");
-    for (const std::string &row : showlevel()) transcript_.push_back(row);
+    for (const std::string &row : showlevel())
+        transcript_.push_back(row);
     for (int i = 0; i < form->debugmemo1.Lines.Count(); ++i)
         transcript_.push_back(form->debugmemo1.Lines[i]);
     const TActor &player = actors[playeractor];
@@ -118,7 +119,8 @@ void GoldenReplay::catchup() {
     const std::vector<std::int32_t> fresh(asked.begin() + static_cast<std::ptrdiff_t>(drawsseen_),
                                           asked.end());
     drawsseen_ = asked.size();
-    for (const std::string &line : drawlines(fresh)) transcript_.push_back(line);
+    for (const std::string &line : drawlines(fresh))
+        transcript_.push_back(line);
     for (; logseen_ < form->debugmemo1.Lines.Count(); ++logseen_)
         transcript_.push_back("log " + form->debugmemo1.Lines[logseen_]);
 }
@@ -142,8 +144,8 @@ bool GoldenReplay::eventFilter(QObject *, QEvent *event) {
     for (int y = 0; y < canvas.Height(); ++y)
         pixels.insert(pixels.end(), canvas.ScanLine(y), canvas.ScanLine(y) + canvas.Width());
     std::ostringstream line;
-    line << "frame " << canvas.Width() << 'x' << canvas.Height() << ' ' << std::hex
-         << std::setw(16) << std::setfill('0') << framehash(pixels.data(), pixels.size());
+    line << "frame " << canvas.Width() << 'x' << canvas.Height() << ' ' << std::hex << std::setw(16)
+         << std::setfill('0') << framehash(pixels.data(), pixels.size());
     transcript_.push_back(line.str());
     return false;
 }

@@ -31,8 +31,10 @@ goldengame readgoldenheader(const std::vector<std::string> &lines, std::string &
             return game;
         }
     }
-    if (!seeded) error = "the header has no seed line";
-    else if (!typed) error = "the header has no keys line";
+    if (!seeded)
+        error = "the header has no seed line";
+    else if (!typed)
+        error = "the header has no keys line";
     return game;
 }
 
@@ -52,7 +54,8 @@ std::vector<std::string> drawlines(const std::vector<std::int32_t> &bounds) {
     int words = 0;
     for (std::size_t i = 0; i < bounds.size();) {
         std::size_t run = 1;
-        while (i + run < bounds.size() && bounds[i + run] == bounds[i]) ++run;
+        while (i + run < bounds.size() && bounds[i + run] == bounds[i])
+            ++run;
         if (words == 16) {
             lines.push_back("draws" + line);
             line.clear();
@@ -82,11 +85,13 @@ std::string firstdifference(const std::vector<std::string> &expected,
 std::vector<std::string> readlines(const std::string &path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
 void writelines(const std::string &path, const std::vector<std::string> &lines) {
     std::ofstream out(path);
-    for (const std::string &line : lines) out << line << '\n';
+    for (const std::string &line : lines)
+        out << line << '\n';
 }

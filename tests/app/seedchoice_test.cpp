@@ -63,7 +63,8 @@ struct SeedAtCreation {
     const char *stderrtext;
 };
 
-class SeedAtCreationTest : public FormFixture, public ::testing::WithParamInterface<SeedAtCreation> {
+class SeedAtCreationTest : public FormFixture,
+                           public ::testing::WithParamInterface<SeedAtCreation> {
   protected:
     void SetUp() override {
         if (const char *old = std::getenv("QUORVEX_SEED")) saved_ = old;

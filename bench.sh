@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in the release preset, the build ./play.sh makes of
+# the game, and runs them all, printing one table: each figure as a ratio to
+# its floor, median and p10–p90 over the repetitions. Extra arguments go to
+# the benchmark program (e.g. --benchmark_filter=frame).
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target quorvex_bench -j"$(nproc)" >/dev/null
+exec build/release/bench/quorvex_bench "$@"

@@ -1,0 +1,6 @@
+#pragma once
+// Each benchmark file adds its rows to the table; the entry adds them in
+// table order.
+void addframerows();
+void addgenerationrows();
+void addstartuprows();

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Installs the built program into a scratch DESTDIR and checks it as a
+# desktop would see it: the tree, the menu entry and the AppStream metadata
+# (validated), the installed program started from there in a virtual X
+# server until its settings window shows, then Ctrl+Q; and the Debian and
+# tarball packages with what they hold and depend on.
+#   checkinstall.sh BUILDDIR APPID
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+appid=$2
+# The X server, the program's start, bounded waits, fail and check; the
+# program is the one installed below, in the session's scratch folder.
+# shellcheck source=SCRIPTDIR/../e2e/xsession.sh
+source "$(dirname "$0")/../e2e/xsession.sh" "" ""
+root=$work/root
+program=$root/usr/bin/quorvex
+
+sizes=(16 32 48 64 128 256)
+expected=(bin/quorvex "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml")
+for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$appid.png"); done
+
+# ---- the install tree
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" ||
+    fail "cmake --install failed: $(cat "$work/install.log")"
+diff <(printf 'usr/%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
+    fail "the installed files differ from the expected tree (< expected, > installed)"
+[ -x "$root/usr/bin/quorvex" ] || fail "the program is not executable"
+file -b "$root/usr/bin/quorvex" | grep -q '^ELF' || fail "the program is no ELF executable"
+for size in "${sizes[@]}"; do
+    file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$appid.png" |
+        grep -q "^PNG image data, $size x $size," || fail "the ${size} px icon is not a $size x $size PNG"
+done
+! readelf -d "$root/usr/bin/quorvex" | grep -Eq 'R(UN)?PATH' ||
+    fail "the installed program keeps a library path of the build"
+check "install tree: the program, the menu entry, the metadata, ${#sizes[@]} icons, nothing else"
+
+# ---- the menu entry and the metadata
+desktop-file-validate "$root/usr/share/applications/$appid.desktop" ||
+    fail "desktop-file-validate refused the menu entry"
+grep -qx "Icon=$appid" "$root/usr/share/applications/$appid.desktop" || fail "the menu entry names another icon"
+grep -qx 'Categories=Game;StrategyGame;' "$root/usr/share/applications/$appid.desktop" ||
+    fail "the menu entry is not in the games menu"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$appid.metainfo.xml" >"$work/appstream.log" ||
+    fail "appstreamcli refused the metadata: $(cat "$work/appstream.log")"
+check "desktop-file-validate and appstreamcli validate --no-net pass"
+
+# ---- the installed program starts, from wherever it was installed
+startxserver
+startprogram
+read -r _ _ width height <<<"$(geometry "$mainwindow")"
+[ "$width x $height" = "557 x 478" ] || fail "the first window is $width x $height, not the settings window"
+presskey ctrl+q
+endsclean "on Ctrl+Q"
+check "the installed program shows its settings window and ends on Ctrl+Q with status 0"
+
+# ---- the packages
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G "DEB;TGZ" -B "$work/packages" >"$work/cpack.log" 2>&1) ||
+    fail "cpack failed: $(cat "$work/cpack.log")"
+deb=$work/packages/quorvex_1.0.0_amd64.deb
+[ -f "$deb" ] || fail "no quorvex_1.0.0_amd64.deb: $(ls "$work/packages")"
+dpkg-deb --info "$deb" >"$work/info"
+for field in 'Package: quorvex' 'Version: 1.0.0' 'Architecture: amd64' 'Section: games' 'Maintainer: .+' 'Description: .+'; do
+    grep -Eqx " $field" "$work/info" || fail "the package has no '$field' line"
+done
+depends=$(sed -n 's/^ Depends: //p' "$work/info")
+for library in libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
+done
+dpkg-deb --contents "$deb" | awk '{ print $NF }' >"$work/contents"
+for path in "${expected[@]}"; do
+    grep -qx "\./usr/$path" "$work/contents" || fail "the package lacks /usr/$path"
+done
+check "quorvex_1.0.0_amd64.deb: section games, depends on the Qt 6 libraries, holds every file"
+
+tgz=$work/packages/quorvex-1.0.0-Linux.tar.gz
+[ -f "$tgz" ] || fail "no quorvex-1.0.0-Linux.tar.gz"
+tar -tzf "$tgz" >"$work/tarball"
+for path in "${expected[@]}"; do
+    grep -qx "quorvex-1.0.0-Linux/$path" "$work/tarball" || fail "the tarball lacks $path"
+done
+check "quorvex-1.0.0-Linux.tar.gz holds every file"

@@ -1,0 +1,82 @@
+#pragma once
+// An image's bitmap and the drawing on it. The pixel memory is one 32-bit
+// pixelword a pixel (see colour.h), row after row.
+#include "platform/colour.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+class QImage;
+
+enum TBrushStyle { bsSolid, bsClear };
+enum TPenStyle { psSolid, psClear };
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+struct TPen {
+    TColor Color = clBlack;
+    TPenStyle Style = psSolid;
+};
+
+// Writes `word` into count pixels from first on, four pixels a store; the
+// last store overlaps the one before it when count is no multiple of four.
+inline void fillpixels(std::uint32_t *first, std::size_t count, std::uint32_t word) {
+    if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i) first[i] = word;
+        return;
+    }
+    typedef std::uint32_t quad __attribute__((vector_size(16)));
+    const quad four = {word, word, word, word};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) std::memcpy(first + i, &four, sizeof four);
+    if (i < count) std::memcpy(first + count - 4, &four, sizeof four);
+}
+
+// Drawing on an image's bitmap. Everything beyond the bitmap is dropped
+// silently.
+class TCanvas {
+  public:
+    TCanvas(const TCanvas &) = delete;
+    TCanvas &operator=(const TCanvas &) = delete;
+    ~TCanvas();
+
+    TBrush Brush;
+    TPen Pen;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The rectangle (x1, y1) … (x2, y2) with the right and bottom edges
+    // excluded: filled with the brush, outlined with the pen.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Fills columns left … right − 1 of rows top … bottom − 1 straight into
+    // the pixel memory, clipped once; the brush and pen are left alone.
+    void FillBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   TColor colour);
+    void SetPixel(int x, int y, TColor colour);
+    // The colour of a pixel; clNone beyond the bitmap.
+    TColor Pixel(int x, int y) const;
+    static constexpr TColor clNone = 0x1FFFFFFF;
+
+    // The pixel memory of row y (0 ≤ y < Height()), one pixelword a pixel.
+    std::uint32_t *ScanLine(int y) { return bits_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+    const std::uint32_t *ScanLine(int y) const {
+        return bits_ + static_cast<std::ptrdiff_t>(y) * stride_;
+    }
+
+  private:
+    friend class TImage;
+    // White, width × height pixels; no pixels when either is 0 or less.
+    TCanvas(int width, int height);
+    // What the image control shows on screen.
+    const QImage &image() const;
+    struct Bitmap;
+    Bitmap *bitmap_;
+    std::uint32_t *bits_ = nullptr;
+    std::ptrdiff_t stride_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};

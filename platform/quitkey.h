@@ -1,0 +1,15 @@
+#pragma once
+// Ctrl+Q, the desktop's Quit key, ends the program from any of its windows:
+// the settings screen, the mission, a message box, after the player's death.
+// The key reaches no control, so it types nothing and runs no command.
+//
+// Pressed while a message box is open, the box closes and returns; the event
+// handler that opened it then runs on to its end without opening another box
+// (the game goes on in memory only), and the program ends with status 0 once
+// the handler is done.
+
+// Watches the keyboard of the whole program; once per desktop connection.
+void installquitkey();
+
+// Whether the player has pressed the Quit key: no message box opens after it.
+bool leaving();
