@@ -32,13 +32,7 @@ wrapper=(valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite
 startprogram
 check "the program started under memcheck"
 
-clickat 52 52
-last=none
-for n in 1 2 3 4 5 6; do
-    waitdialog "$last" || fail "stage message $n did not appear"
-    last=$dialog
-    dismissdialog
-done
+beginmissiondismissed
 check "six stage messages, dismissed"
 typetext AA
 within $((10 * slowness)) logshown || fail "the fight's death was not logged"

@@ -129,6 +129,17 @@ dismissdialog() {
     within $((10 * slowness)) dialogclosed || fail "the message box $dialog did not close on Return"
 }
 
+# Clicks Begin Mission and dismisses its six stage messages one by one.
+beginmissiondismissed() {
+    clickat 52 52
+    local n last=none
+    for n in 1 2 3 4 5 6; do
+        waitdialog "$last" || fail "stage message $n did not appear"
+        last=$dialog
+        dismissdialog
+    done
+}
+
 # Left, top, width and height of a window.
 geometry() {
     xdo getwindowgeometry --shell "$1" |
