@@ -4,6 +4,7 @@
 # open, the mission after the stage messages, and after a bad setting's
 # error box. The stage message stands beside the view, not over it.
 #   quitkey.sh PROGRAM CLOSEWINDOW
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
 startxserver
