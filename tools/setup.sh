@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file
+  valgrind
 )
 
 missing=()
