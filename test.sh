@@ -8,6 +8,7 @@ tools/setup.sh
 
 tools/build.sh ci
 ctest --preset ci
+tools/goldenfigures.sh build/ci
 
 tools/build.sh sanitize
 ctest --preset sanitize

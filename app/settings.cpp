@@ -1,10 +1,10 @@
 #include "app/form1.h"
-#include "platform/random.h"
+#include "app/seedchoice.h"
 #include "world/world.h"
 
 void TForm1::FormCreate(TObject *) {
     // The only seeding of the run: every later draw continues this sequence.
-    Randomize();
+    seedgame();
     tilesize = 11;
     teamcolors[0] = clGray;
     teamcolors[1] = clGreen;

@@ -1,9 +1,38 @@
 #!/usr/bin/env bash
 # Plays a mission of the real program in a virtual X server, as a player
 # would: the settings screen, Begin Mission with its six stage messages, the
-# first picture, and commands typed into the game, each checked on screen.
+# first picture, a fight, and commands typed into the game, each checked on
+# screen. The seed is fixed, so the mission is the same every run: the game
+# of tests/golden/playerstrikes.txt.
 #   mission.sh PROGRAM CLOSEWINDOW
 source "$(dirname "$0")/xsession.sh"
+
+export QUORVEX_SEED=861
+# The first picture of that mission, cut to the level: '@' a living actor.
+# The player's actor stands at 21, 9 with its foe (actor 6) on its left.
+firstlevel='#######################
+#....###..#..####....##
+#....###.....###.....##
+#....#.....##....#....#
+#.@.##.#####.....#....#
+#..........#..#.#.@...#
+#...#...#....#....#...#
+#....#.##......#...#..#
+##......###...###...@##
+###...#.....#.......@@#
+###...#..#..........#.#
+###...................#
+###.........##...#....#
+###.....#.#.....#...###
+##..#..#@.....#......##
+##.###.@....#..##....##
+##...#...#...#.##.....#
+#..........#...#...##.#
+#...................#.#
+##...........###..#...#
+#.............###.....#
+#....###.............##
+#######################'
 
 # The mission layout with the default settings, on the screen: the window at
 # 50, 50; the view 61 cells of 11 pixels at 1, 1 inside it; the log beside.
@@ -77,7 +106,12 @@ beginmission() {
     level=$(levelonly start)
     [ "$(wc -l <<<"$level")" -eq 23 ] || fail "the level is not 23 cells high"
     [ "$(head -n 1 <<<"$level")" = "$(printf '#%.0s' $(seq 23))" ] || fail "the level has no border"
-    check "first picture: a 23 x 23 level, centred on the player's actor"
+    [ "$(levelorigin start)" = "9 21" ] || fail "the level's corner is not at view cell 9, 21"
+    [ "$(levelpicture start)" = "$firstlevel" ] || {
+        diff <(echo "$firstlevel") <(levelpicture start) >&2 || true
+        fail "the first picture is not the seeded level"
+    }
+    check "first picture: the seeded 23 x 23 level, centred on the player's actor at 21, 9"
 
     local x
     for x in 53 54 55 56; do
@@ -94,9 +128,7 @@ beginmission() {
     [ "$(pixel start 56 $((barbottom - 1)))" = 800000 ] || fail "health bar: no right frame"
     check "health bar: maroon frame, red fill"
 
-    local mean
-    mean=$(convert "$work/start.png" -crop 200x671+723+51 +repage -format '%[fx:mean]' info:)
-    awk -v m="$mean" 'BEGIN { exit !(m < 0.01) }' || fail "the log panel is not black ($mean)"
+    black start 200x671+723+51 || fail "the log panel is not black"
     check "log panel: black"
 }
 
@@ -168,6 +200,8 @@ playcommands() {
     same start deleted || fail "deleting x changed the picture"
     check "x is no command; Backspace deletes it"
 
+    fight
+
     # "q" waits: the computer actors act, the player stays.
     play q waited
     [ "$died" -eq 0 ] || return 0
@@ -216,6 +250,50 @@ playcommands() {
     [ "$blockedtried" -eq 1 ] || echo "note: never next to a wall; the blocked step is not tried"
 }
 
+# The known fight: the foe on the left (actor 6) falls to the second blow,
+# the player's actor keeps its place, and the log says so.
+fight() {
+    play A struck1 changes
+    [ "$died" -eq 0 ] || fail "the player's actor died in the fight"
+    [ "$(cellof struck1 $((centre - 1)) $centre)" = "@" ] || fail "the foe fell to the first blow"
+    play A struck2 changes
+    [ "$died" -eq 0 ] || fail "the player's actor died in the fight"
+    moved struck1 struck2 || fail "the player's actor moved while striking"
+    [ "$(cellof struck2 $((centre - 1)) $centre)" != "@" ] || fail "the foe still stands"
+    local x=$((viewleft + (centre - 1) * tile + 5)) y=$((viewtop + centre * tile + 9))
+    [ "$(pixel struck2 "$x" "$y")" = FF0000 ] || fail "no red splash where the foe stood"
+    check "A, A: two blows, the foe on the left dies, a red splash in its place"
+    [ "$(logline struck2)" = "$diedsix" ] || {
+        logline struck2 >&2
+        fail "the log's first line is not \"[6] died.\" as above"
+    }
+    black struck2 200x640+723+71 || fail "the log holds more than one line"
+    check "the log reads \"[6] died.\" and nothing more"
+}
+
+# The log's first line as an ink mask (see inkmask.awk), in the game's font.
+logline() {
+    convert "$work/$1.png" -crop 200x20+723+51 +repage -depth 8 txt:- | awk -f "$here/inkmask.awk"
+}
+
+# "[6] died." in the log's font (DejaVu Sans, the desktop's default sans
+# serif), green ink of at least half strength as '#'.
+diedsix='##....###..###.........#..#.............#...
+#....#.......#.........#................#...
+#...#........#......##.#..#...###...#####...
+#...####.....#.....#...#..#..#...#..#..##...
+#...##..#....#.....#...#..#..#####.#....#...
+#...#...##...#.....#...#..#..#.....#....#...
+#....#..#....#.....#...#..#..#......#..##...
+#....####....#......####..#...####..#####..#
+#............#..............................
+##..........##..............................'
+
+# The level's part of a view grid, actors shown.
+levelpicture() {
+    awk 'NF { sub(/^ +/, ""); sub(/ +$/, ""); print }' "$work/$1.grid"
+}
+
 # A step into a wall, tried once when the latest view shows a wall next to
 # the player: the player stays.
 tryblocked() {
@@ -230,16 +308,10 @@ tryblocked() {
 }
 
 startxserver
-for _ in 1 2 3; do
-    startprogram
-    settingsscreen
-    beginmission
-    playcommands
-    closeandwait
-    check "closing the window ends the program"
-    [ "$died" -eq 1 ] || exit 0
-    # A computer actor killed the player's actor before the commands were
-    # all tried; that is the game, not a fault. Play a fresh mission.
-    echo "note: the player's actor died early; starting a fresh mission"
-done
-fail "the player's actor died early in three missions"
+startprogram
+settingsscreen
+beginmission
+playcommands
+[ "$died" -eq 0 ] || fail "the player's actor died; the seeded mission does not end so"
+closeandwait
+check "closing the window ends the program"

@@ -4,6 +4,7 @@
 # open, the mission after the stage messages, and after a bad setting's
 # error box. The stage message stands beside the view, not over it.
 #   quitkey.sh PROGRAM CLOSEWINDOW
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
 startxserver
@@ -36,13 +37,7 @@ check "stage message at $left, $top, $width x $height, beside the view"
 quitandwait "stage message open"
 
 startprogram
-clickat 52 52
-last=none
-for _ in 1 2 3 4 5 6; do
-    waitdialog "$last" || fail "a stage message did not appear"
-    last=$dialog
-    dismissdialog
-done
+beginmissiondismissed
 settledshot mission
 quitandwait "mission"
 

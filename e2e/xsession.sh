@@ -43,35 +43,61 @@ fail() {
 
 check() { echo "ok: $*"; }
 
-# Runs a command every 0.1 s until it succeeds, for at most $1 seconds.
+# Runs a command every 0.1 s until it succeeds, for at most $1 seconds of
+# the clock, however long each try takes.
 within() {
-    local tries=$(($1 * 10))
+    local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
 
 xdo() { timeout 20 xdotool "$@"; }
 
+# A display number of our own, drawn from 200 … 799, away from the low
+# numbers where other servers and their leftover sockets live; a number
+# taken, or a server that cannot be reached, means another try, five at most.
 startxserver() {
-    # -noreset: a program may start as soon as the one before it has gone.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-    started=("$!" "${started[@]}")
-    within 20 test -s "$work/display" || fail "the X server did not start"
-    DISPLAY=":$(head -n 1 "$work/display")"
-    export DISPLAY
+    local attempt pid number
+    for attempt in 1 2 3 4 5; do
+        number=$((200 + RANDOM % 600))
+        if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; then continue; fi
+        # -noreset: a program may start as soon as the one before it has gone.
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
+        pid=$!
+        started=("$pid" "${started[@]}")
+        DISPLAY=":$number"
+        export DISPLAY
+        if within 20 xserverup && kill -0 "$pid" 2>/dev/null; then return 0; fi
+        echo "note: no X server of ours on display $DISPLAY (try $attempt); starting another"
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    fail "no X server of ours could start in five tries"
 }
 
-# Starts the program as a player would: no arguments, on the X server.
+xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
+
+# Starts the program as a player would: no arguments, on the X server;
+# behind the command in wrapper when a test sets one (wrapper=(valgrind ...)).
+# slowness scales every wait on the program, for a wrapper that slows it.
+wrapper=()
+slowness=1
 startprogram() {
     mkdir -p -m 700 "$work/runtime"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" \
+        >"$work/program.log" 2>&1 &
     programpid=$!
     started=("$programpid" "${started[@]}")
-    within 20 findmainwindow || fail "no window titled Quorvex appeared"
+    within $((20 * slowness)) startedup || fail "no window titled Quorvex appeared"
+}
+
+startedup() {
+    findmainwindow && return 0
+    programended && fail "the program ended before it showed its window"
+    return 1
 }
 
 # The shown windows titled "Quorvex": the main window and any message box.
@@ -89,7 +115,7 @@ finddialog() {
 }
 
 # Waits for a new message box (not the main window, not $1, if given).
-waitdialog() { within 15 finddialog "$1"; }
+waitdialog() { within $((15 * slowness)) finddialog "$1"; }
 
 # Whether the message box has the keyboard: a modal box takes it when shown.
 dialogfocused() { [ "$(xdo getwindowfocus 2>/dev/null)" = "$dialog" ]; }
@@ -98,9 +124,20 @@ dialogclosed() { ! quorvexwindows | grep -qx "$dialog"; }
 # Presses Return on the message box, as a player would, once the box holds
 # the keyboard, and waits until it has closed.
 dismissdialog() {
-    within 10 dialogfocused || xdo windowfocus --sync "$dialog" 2>/dev/null || true
+    within $((10 * slowness)) dialogfocused || xdo windowfocus --sync "$dialog" 2>/dev/null || true
     xdo key Return
-    within 10 dialogclosed || fail "the message box $dialog did not close on Return"
+    within $((10 * slowness)) dialogclosed || fail "the message box $dialog did not close on Return"
+}
+
+# Clicks Begin Mission and dismisses its six stage messages one by one.
+beginmissiondismissed() {
+    clickat 52 52
+    local n last=none
+    for n in 1 2 3 4 5 6; do
+        waitdialog "$last" || fail "stage message $n did not appear"
+        last=$dialog
+        dismissdialog
+    done
 }
 
 # Left, top, width and height of a window.
@@ -134,6 +171,14 @@ settledshot() {
         mv "$work/$1.next.png" "$work/$1.png"
     done
     fail "the screen did not settle"
+}
+
+# Whether an area (WxH+X+Y) of a screenshot is black: its mean brightness
+# below 0.001, which one line of the log's text already exceeds.
+black() {
+    local mean
+    mean=$(convert "$work/$1.png" -crop "$2" +repage -format '%[fx:mean]' info:)
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.001) }'
 }
 
 # The colour of a screen pixel in a screenshot, as RRGGBB.
@@ -172,7 +217,7 @@ closeandwait() {
 
 # Waits for the program to end; fails unless it ends, with status 0.
 endsclean() {
-    within 10 programended || fail "the program did not end $1"
+    within $((10 * slowness)) programended || fail "the program did not end $1"
     local status=0
     wait "$programpid" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status $1"

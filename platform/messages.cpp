@@ -10,7 +10,7 @@
 
 namespace {
 
-// A box that stands beside the picture of its window once it knows its size.
+// A box that moves beside the program's picture once it knows its size.
 class PlacedBox : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;

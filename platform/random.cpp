@@ -39,6 +39,8 @@ void Randomize() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
+void Randomize(std::uint64_t seed) { current->seed(seed); }
+
 std::int32_t Random(std::int32_t n) { return current->below(n); }
 
 RandomSource *setrandomsource(RandomSource *source) {

@@ -35,6 +35,10 @@ class Pcg32 : public RandomSource {
 // Seeds the current source from the clock.
 void Randomize();
 
+// Seeds the current source with the given seed, so that a run can be played
+// again draw for draw.
+void Randomize(std::uint64_t seed);
+
 // A draw of 0 … n − 1 from the current source; Random(0) is 0.
 std::int32_t Random(std::int32_t n);
 

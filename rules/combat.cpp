@@ -6,7 +6,6 @@
 #include "world/world.h"
 
 #include <algorithm>
-#include <string>
 
 // The attacker strikes the victim once. Each of its `strikes` rolls (at
 // least one) adds a quarter of a draw below its own hp, so a wounded actor
@@ -47,10 +46,5 @@ std::int32_t TForm1::directlinedirection(std::int32_t from, std::int32_t to) {
 // on the dead, it logs the death again.
 void TForm1::killactor(std::int32_t actor) {
     actors[actor].state = dead;
-    // Built by appending: "[" + … + "] died." trips a false -Wrestrict inside
-    // std::string in GCC 12 at -O2 and above.
-    std::string line = IntToStr(actor);
-    line.insert(0, 1, '[');
-    line.append("] died.");
-    debugmemo1.Lines.Add(line);
+    debugmemo1.Lines.Add("[" + IntToStr(actor) + "] died.");
 }

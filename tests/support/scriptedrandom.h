@@ -31,15 +31,17 @@ class ScriptedRandom : public RandomSource {
     std::size_t remaining() const { return script_.size(); }
     // Every bound asked for, in order, scripted or not.
     const std::vector<std::int32_t> &asked() const { return asked_; }
-    int seeds() const { return seeds_; }
+    int seeds() const { return static_cast<int>(seeded_.size()); }
+    // Every seed given, in order; a scripted source ignores them.
+    const std::vector<std::uint64_t> &seeded() const { return seeded_; }
 
-    void seed(std::uint64_t) override { ++seeds_; }
+    void seed(std::uint64_t seed) override { seeded_.push_back(seed); }
     std::int32_t below(std::int32_t n) override;
 
   private:
     std::deque<Draw> script_;
     std::vector<std::int32_t> asked_;
     std::optional<Pcg32> fallback_;
-    int seeds_ = 0;
+    std::vector<std::uint64_t> seeded_;
     RandomSource *previous_;
 };
