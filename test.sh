@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit tests and
-# the end-to-end tests in the release build with warnings as errors, then the
-# unit tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the house style (clang-format, shellcheck),
+# builds, and runs every test: the unit tests, the robustness checks, the
+# end-to-end and packaging tests in the release build with warnings as
+# errors, then the unit tests and the fuzzed missions again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzer of the
+# text-to-number conversion.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+tools/lint.sh
 
 tools/build.sh ci
 ctest --preset ci

@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "app/missionlayout.h"
-#include "world/settingsrange.h"
 #include "platform/sysutils.h"
+#include "world/settingsrange.h"
 #include "world/world.h"
 
 void TForm1::Panel1Click(TObject *) {

@@ -11,4 +11,6 @@ void TForm1::FormCreate(TObject *) {
     teamcolors[2] = clNavy;
 }
 
-void TForm1::Panel2Click(TObject *) { Close(); }
+void TForm1::Panel2Click(TObject *) {
+    Close();
+}

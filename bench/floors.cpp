@@ -42,8 +42,8 @@ class OpaqueWidget : public QWidget {
 void memsetfloor(TCanvas &canvas) {
     if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
     const auto *first = reinterpret_cast<const char *>(canvas.ScanLine(0));
-    const auto *end = reinterpret_cast<const char *>(canvas.ScanLine(canvas.Height() - 1) +
-                                                     canvas.Width());
+    const auto *end =
+        reinterpret_cast<const char *>(canvas.ScanLine(canvas.Height() - 1) + canvas.Width());
     memsetbits(canvas.ScanLine(0), static_cast<std::size_t>(end - first));
 }
 

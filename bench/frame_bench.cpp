@@ -26,9 +26,15 @@ void paintonly(benchmark::State &state, int screensize, int level, int actorcoun
     pair.report(state);
 }
 
-void defaultframe(benchmark::State &state) { paintonly(state, 61, 22, 7); }
-void largeview(benchmark::State &state) { paintonly(state, 99, 22, 7); }
-void crowdedlevel(benchmark::State &state) { paintonly(state, 61, 99, 999); }
+void defaultframe(benchmark::State &state) {
+    paintonly(state, 61, 22, 7);
+}
+void largeview(benchmark::State &state) {
+    paintonly(state, 99, 22, 7);
+}
+void crowdedlevel(benchmark::State &state) {
+    paintonly(state, 61, 99, 999);
+}
 
 // The painting and the refresh that puts the frame on screen.
 void shownframe(benchmark::State &state) {

@@ -31,18 +31,22 @@ void generation(benchmark::State &state, bool mission) {
     if (actorcount != 999) state.SkipWithError("the level does not hold every actor");
 }
 
-void generator(benchmark::State &state) { generation(state, false); }
-void missiongeneration(benchmark::State &state) { generation(state, true); }
+void generator(benchmark::State &state) {
+    generation(state, false);
+}
+void missiongeneration(benchmark::State &state) {
+    generation(state, true);
+}
 
 } // namespace
 
 void addgenerationrows() {
     const std::string floor = "one clear of the fixed world storage (`resetworld`)";
-    addrows("generator", generator,
-            {{"ratio",
-              "level generation, level 99 with 999 actors, stage messages recorded, not shown",
-              floor, 20}});
+    addrows(
+        "generator", generator,
+        {{"ratio", "level generation, level 99 with 999 actors, stage messages recorded, not shown",
+          floor, 20}});
     addrows("missiongeneration", missiongeneration,
-            {{"ratio", "the same with the view laid out (61) and shown: six stage repaints",
-              floor, 0}});
+            {{"ratio", "the same with the view laid out (61) and shown: six stage repaints", floor,
+              0}});
 }

@@ -28,8 +28,12 @@ double percentile(std::vector<double> values, double fraction) {
     return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
 }
 
-double p10(const std::vector<double> &values) { return percentile(values, 0.1); }
-double p90(const std::vector<double> &values) { return percentile(values, 0.9); }
+double p10(const std::vector<double> &values) {
+    return percentile(values, 0.1);
+}
+double p90(const std::vector<double> &values) {
+    return percentile(values, 0.9);
+}
 
 // Aggregates by benchmark name, then by statistic ("median", "p10", "p90"),
 // then by counter.

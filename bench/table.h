@@ -15,8 +15,8 @@ struct tablerow {
 // Registers a benchmark whose counters are ratios, repeated `repetitions`
 // times; `iterations` fixes the turns a repetition takes (0: as many as
 // fit in a short time).
-void addrows(const std::string &name, void (*run)(benchmark::State &),
-             std::vector<tablerow> rows, int repetitions = 55, int iterations = 0);
+void addrows(const std::string &name, void (*run)(benchmark::State &), std::vector<tablerow> rows,
+             int repetitions = 55, int iterations = 0);
 
 // Prints the table once every benchmark has run.
 class TableReporter : public benchmark::BenchmarkReporter {

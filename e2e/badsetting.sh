@@ -3,6 +3,7 @@
 # clicks Begin Mission; an error box appears, and once it is dismissed the
 # program stays as it was left until its window is closed.
 #   badsetting.sh PROGRAM CLOSEWINDOW
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
 startxserver

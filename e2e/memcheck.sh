@@ -6,6 +6,7 @@
 # outside the desktop libraries' own (tools/valgrind.supp). Writes its
 # figures to SUMMARY.
 #   memcheck.sh PROGRAM CLOSEWINDOW SUMMARY
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 summary=$3
 suppressions=$here/../tools/valgrind.supp

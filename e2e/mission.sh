@@ -5,6 +5,7 @@
 # screen. The seed is fixed, so the mission is the same every run: the game
 # of tests/golden/playerstrikes.txt.
 #   mission.sh PROGRAM CLOSEWINDOW
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
 export QUORVEX_SEED=861

@@ -86,7 +86,7 @@ xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 wrapper=()
 slowness=1
 startprogram() {
-    mkdir -p -m 700 "$work/runtime"
+    install -d -m 700 "$work/runtime"
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" \
         >"$work/program.log" 2>&1 &
     programpid=$!

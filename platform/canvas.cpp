@@ -21,9 +21,13 @@ TCanvas::TCanvas(int width, int height) : bitmap_(new Bitmap) {
     }
 }
 
-TCanvas::~TCanvas() { delete bitmap_; }
+TCanvas::~TCanvas() {
+    delete bitmap_;
+}
 
-const QImage &TCanvas::image() const { return bitmap_->image; }
+const QImage &TCanvas::image() const {
+    return bitmap_->image;
+}
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
@@ -47,7 +51,8 @@ void TCanvas::FillBlock(std::int64_t left, std::int64_t top, std::int64_t right,
     const int y1 = within(top, height_), y2 = within(bottom, height_);
     if (x1 >= x2 || y1 >= y2) return;
     const std::uint32_t word = pixelword(colour);
-    for (int y = y1; y < y2; ++y) fillpixels(ScanLine(y) + x1, static_cast<std::size_t>(x2 - x1), word);
+    for (int y = y1; y < y2; ++y)
+        fillpixels(ScanLine(y) + x1, static_cast<std::size_t>(x2 - x1), word);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor colour) {

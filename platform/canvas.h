@@ -26,13 +26,15 @@ struct TPen {
 // last store overlaps the one before it when count is no multiple of four.
 inline void fillpixels(std::uint32_t *first, std::size_t count, std::uint32_t word) {
     if (count < 4) {
-        for (std::size_t i = 0; i < count; ++i) first[i] = word;
+        for (std::size_t i = 0; i < count; ++i)
+            first[i] = word;
         return;
     }
     typedef std::uint32_t quad __attribute__((vector_size(16)));
     const quad four = {word, word, word, word};
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) std::memcpy(first + i, &four, sizeof four);
+    for (; i + 4 <= count; i += 4)
+        std::memcpy(first + i, &four, sizeof four);
     if (i < count) std::memcpy(first + count - 4, &four, sizeof four);
 }
 

@@ -59,16 +59,34 @@ TControl::TControl(QWidget *widget) : widget_(widget) {
     QObject::connect(widget, &QObject::destroyed, [this] { widget_ = nullptr; });
 }
 
-TControl::~TControl() { delete widget_; }
+TControl::~TControl() {
+    delete widget_;
+}
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
-void TControl::SetLeft(int left) { widget_->move(left, widget_->y()); }
-void TControl::SetTop(int top) { widget_->move(widget_->x(), top); }
-void TControl::SetWidth(int width) { widget_->resize(std::max(width, 0), widget_->height()); }
-void TControl::SetHeight(int height) { widget_->resize(widget_->width(), std::max(height, 0)); }
+int TControl::Left() const {
+    return widget_->x();
+}
+int TControl::Top() const {
+    return widget_->y();
+}
+int TControl::Width() const {
+    return widget_->width();
+}
+int TControl::Height() const {
+    return widget_->height();
+}
+void TControl::SetLeft(int left) {
+    widget_->move(left, widget_->y());
+}
+void TControl::SetTop(int top) {
+    widget_->move(widget_->x(), top);
+}
+void TControl::SetWidth(int width) {
+    widget_->resize(std::max(width, 0), widget_->height());
+}
+void TControl::SetHeight(int height) {
+    widget_->resize(widget_->width(), std::max(height, 0));
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     SetLeft(left);
@@ -82,8 +100,12 @@ void TControl::SetVisible(bool visible) {
     widget_->setVisible(visible);
 }
 
-bool TControl::Enabled() const { return widget_->isEnabled(); }
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool TControl::Enabled() const {
+    return widget_->isEnabled();
+}
+void TControl::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
 
 void TControl::SetCursor(TCursor cursor) {
     cursor_ = cursor;
@@ -113,9 +135,13 @@ void TControl::SetFont(const std::string &name, int height, TColor colour) {
     setrole(*widget_, QPalette::Text, qcolour(colour, *widget_));
 }
 
-void TControl::SetTabOrder(int order) { widget_->setProperty(taborderproperty, order); }
+void TControl::SetTabOrder(int order) {
+    widget_->setProperty(taborderproperty, order);
+}
 
-void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void TControl::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
 
 bool TControl::Focused() const {
     const QWidget *window = widget_->window();
@@ -129,13 +155,17 @@ TForm::TForm() : TControl(new QWidget(nullptr, Qt::Window | Qt::FramelessWindowH
     SetColor(clBtnFace);
 }
 
-std::string TForm::Caption() const { return widget()->windowTitle().toStdString(); }
+std::string TForm::Caption() const {
+    return widget()->windowTitle().toStdString();
+}
 
 void TForm::SetCaption(const std::string &caption) {
     widget()->setWindowTitle(QString::fromStdString(caption));
 }
 
-void TForm::Close() { widget()->close(); }
+void TForm::Close() {
+    widget()->close();
+}
 
 void TForm::ShowCentred() {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -149,10 +179,13 @@ void TForm::ShowCentred() {
 void TForm::UpdateTabOrder() {
     std::vector<QWidget *> chain;
     collecttaborder(*widget(), chain);
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void TForm::DoCreate() { dispatchevent(OnCreate, this); }
+void TForm::DoCreate() {
+    dispatchevent(OnCreate, this);
+}
 
 // ---- TPanel
 
@@ -200,11 +233,10 @@ void TLabel::SetCaption(const std::string &caption) {
 
 TEdit::TEdit(TControl &parent) : TControl(new QLineEdit(widgetof(parent))) {
     auto *edit = static_cast<QLineEdit *>(widget());
-    QObject::connect(edit, &QLineEdit::textChanged, edit,
-                     [this](const QString &) {
-                         ++textchanges_;
-                         dispatchevent(OnChange, this);
-                     });
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString &) {
+        ++textchanges_;
+        dispatchevent(OnChange, this);
+    });
 }
 
 std::string TEdit::Text() const {
@@ -215,13 +247,17 @@ void TEdit::SetText(const std::string &text) {
     static_cast<QLineEdit *>(widget())->setText(QString::fromStdString(text));
 }
 
-bool TEdit::ReadOnly() const { return static_cast<QLineEdit *>(widget())->isReadOnly(); }
+bool TEdit::ReadOnly() const {
+    return static_cast<QLineEdit *>(widget())->isReadOnly();
+}
 
 void TEdit::SetReadOnly(bool readonly) {
     static_cast<QLineEdit *>(widget())->setReadOnly(readonly);
 }
 
-void TEdit::SetBorder(bool border) { static_cast<QLineEdit *>(widget())->setFrame(border); }
+void TEdit::SetBorder(bool border) {
+    static_cast<QLineEdit *>(widget())->setFrame(border);
+}
 
 // ---- TMemo and its lines
 
@@ -252,14 +288,12 @@ void TStrings::Add(const std::string &line) {
 }
 
 int TStrings::Count() const {
-    const QTextDocument *document =
-        static_cast<QPlainTextEdit *>(memo_.widget())->document();
+    const QTextDocument *document = static_cast<QPlainTextEdit *>(memo_.widget())->document();
     return document->isEmpty() ? 0 : document->blockCount();
 }
 
 std::string TStrings::operator[](int index) const {
-    const QTextDocument *document =
-        static_cast<QPlainTextEdit *>(memo_.widget())->document();
+    const QTextDocument *document = static_cast<QPlainTextEdit *>(memo_.widget())->document();
     return document->findBlockByNumber(index).text().toStdString();
 }
 
@@ -282,4 +316,6 @@ TCanvas &TImage::Canvas() {
     return *canvas_;
 }
 
-void TImage::Refresh() { widget()->repaint(); }
+void TImage::Refresh() {
+    widget()->repaint();
+}

@@ -60,7 +60,7 @@ class TControl : public TObject {
   private:
     friend class TStrings;
     friend struct controlaccess; // platform/testaccess.h
-    QWidget *widget_;  // nulled when Qt deletes it first
+    QWidget *widget_;            // nulled when Qt deletes it first
     bool visible_ = true;
     TCursor cursor_ = crDefault;
     TColor colour_ = clBtnFace;

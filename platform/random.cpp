@@ -24,7 +24,8 @@ std::int32_t Pcg32::below(std::int32_t n) {
     // Reject the few low words that would favour small answers.
     const std::uint32_t threshold = (0u - bound) % bound;
     std::uint32_t r = word;
-    while (r < threshold) r = next();
+    while (r < threshold)
+        r = next();
     return static_cast<std::int32_t>(r % bound);
 }
 
@@ -39,9 +40,13 @@ void Randomize() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
-void Randomize(std::uint64_t seed) { current->seed(seed); }
+void Randomize(std::uint64_t seed) {
+    current->seed(seed);
+}
 
-std::int32_t Random(std::int32_t n) { return current->below(n); }
+std::int32_t Random(std::int32_t n) {
+    return current->below(n);
+}
 
 RandomSource *setrandomsource(RandomSource *source) {
     RandomSource *previous = current;

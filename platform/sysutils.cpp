@@ -23,4 +23,6 @@ std::int32_t StrToInt(const std::string &text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+    return std::to_string(value);
+}

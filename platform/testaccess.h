@@ -10,4 +10,6 @@ struct controlaccess {
     static QWidget *widget(const TControl &control) { return control.widget(); }
 };
 
-inline QWidget *qtwidget(const TControl &control) { return controlaccess::widget(control); }
+inline QWidget *qtwidget(const TControl &control) {
+    return controlaccess::widget(control);
+}

@@ -19,7 +19,8 @@ namespace {
 class viewaxis {
   public:
     viewaxis(std::int32_t centre, std::int32_t viewcells)
-        : base_(std::int64_t{centre} - (std::int64_t{viewcells} - 1) / 2), even_(viewcells % 2 == 0) {}
+        : base_(std::int64_t{centre} - (std::int64_t{viewcells} - 1) / 2),
+          even_(viewcells % 2 == 0) {}
     // The map line that view column (row) `index` shows; never decreases
     // with the index.
     std::int64_t line(std::int32_t index) const {
@@ -49,7 +50,8 @@ TColor squarecolour(const TCell &cell) {
 // hold nobody.
 bool occupied(const TCell &cell) {
     std::int32_t any = 0;
-    for (const std::int32_t id : cell.occupants) any |= id;
+    for (const std::int32_t id : cell.occupants)
+        any |= id;
     return any != 0;
 }
 
@@ -62,9 +64,11 @@ struct stretch {
 
 stretch insidelevelstretch(const viewaxis &axis, std::int32_t count) {
     stretch inside;
-    while (inside.first < count && axis.line(inside.first) < 0) ++inside.first;
+    while (inside.first < count && axis.line(inside.first) < 0)
+        ++inside.first;
     inside.last = inside.first;
-    while (inside.last < count && insidelevel(axis.line(inside.last))) ++inside.last;
+    while (inside.last < count && insidelevel(axis.line(inside.last)))
+        ++inside.last;
     return inside;
 }
 
@@ -86,7 +90,8 @@ void paintsquare(TCanvas &canvas, std::int32_t X, std::int32_t Y, std::int32_t T
 void copydown(TCanvas &canvas, int top, int bottom, std::int64_t pixels) {
     const std::uint32_t *const source = canvas.ScanLine(top);
     const auto bytes = static_cast<std::size_t>(pixels) * sizeof *source;
-    for (int row = top + 1; row < bottom; ++row) std::memcpy(canvas.ScanLine(row), source, bytes);
+    for (int row = top + 1; row < bottom; ++row)
+        std::memcpy(canvas.ScanLine(row), source, bytes);
 }
 
 // The squares of one row of view cells, whose top pixel row Y lies inside
@@ -94,8 +99,8 @@ void copydown(TCanvas &canvas, int top, int bottom, std::int64_t pixels) {
 // cells of map line y (none when y lies outside the level), the others are
 // black. The top pixel row is filled cell by cell and copied to the rows
 // below it that lie in the bitmap.
-void paintsquarerow(TCanvas &canvas, const viewaxis &across, std::int32_t columns,
-                    stretch inside, std::int64_t y, std::int32_t Y, std::int32_t T) {
+void paintsquarerow(TCanvas &canvas, const viewaxis &across, std::int32_t columns, stretch inside,
+                    std::int64_t y, std::int32_t Y, std::int32_t T) {
     const std::int64_t width = canvas.Width();
     std::uint32_t *const top = canvas.ScanLine(Y);
     // Columns 0 … the end of view cell `c` − 1, clipped to the bitmap.
@@ -108,7 +113,8 @@ void paintsquarerow(TCanvas &canvas, const viewaxis &across, std::int32_t column
         fill(end(c), end(c + 1), squarecolour(levelgrid[across.line(c)][y]));
     fill(end(inside.last), end(columns), clBlack);
 
-    const int bottom = static_cast<int>(std::min<std::int64_t>(std::int64_t{Y} + T, canvas.Height()));
+    const int bottom =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{Y} + T, canvas.Height()));
     copydown(canvas, Y, bottom, end(columns));
 }
 

@@ -7,7 +7,8 @@ namespace {
 // The bit of a facing in a run's facings: a direction code's own bit, and
 // for any other facing the top bit, which only anyfacing holds.
 std::uint8_t facingbit(std::int32_t facing) {
-    static_assert((anyfacing & 0x80) != 0 && ((facesup | facesright | facesdown | facesleft) & 0x80) == 0);
+    static_assert((anyfacing & 0x80) != 0 &&
+                  ((facesup | facesright | facesdown | facesleft) & 0x80) == 0);
     return facing >= dirup && facing <= dirleft ? static_cast<std::uint8_t>(1u << facing) : 0x80;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The house style, checked rather than hoped for: every C++ file exactly as
 # clang-format (.clang-format) writes it, and every shell script clean under
-# shellcheck. tools/lint.sh --fix rewrites the C++ files in place.
+# the shell linter. With --fix it rewrites the C++ files in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,8 +1,8 @@
 #include "app/form1.h"
-#include "world/settingsrange.h"
 #include "platform/messages.h"
 #include "platform/random.h"
 #include "platform/sysutils.h"
+#include "world/settingsrange.h"
 #include "world/world.h"
 
 #include <cstdint>

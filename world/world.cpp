@@ -2,7 +2,8 @@
 
 void resetworld() {
     for (auto &column : levelgrid)
-        for (TCell &cell : column) cell = TCell{};
+        for (TCell &cell : column)
+            cell = TCell{};
     TActor fresh{};
     fresh.present = longfalse;
     fresh.facing = dirdown;
@@ -10,5 +11,6 @@ void resetworld() {
     fresh.hp = 100;
     fresh.reserved19 = 1;
     fresh.strikes = 1;
-    for (TActor &actor : actors) actor = fresh;
+    for (TActor &actor : actors)
+        actor = fresh;
 }

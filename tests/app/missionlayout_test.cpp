@@ -1,5 +1,5 @@
-#include "support/formfixture.h"
 #include "platform/testaccess.h"
+#include "support/formfixture.h"
 #include "support/rowname.h"
 #include "world/world.h"
 
@@ -125,11 +125,12 @@ TEST_F(MissionLayout, LevelSizeThatIsNoNumberLeavesAnUnpaintedView) {
     begin("61");
     EXPECT_EQ(errors(), std::vector<std::string>{"'abc' is not a valid integer value."});
     EXPECT_EQ(messages.shown.size(), 1u);
-    expectgeometry({{"window", *form, 50, 50, 874, 673},
-                    {"gamescreen", form->gamescreen, 0, 0, 671, 671}});
+    expectgeometry(
+        {{"window", *form, 50, 50, 874, 673}, {"gamescreen", form->gamescreen, 0, 0, 671, 671}});
     const TCanvas &canvas = form->gamescreen.Canvas();
     for (int y = 0; y < canvas.Height(); y += 67)
-        for (int x = 0; x < canvas.Width(); x += 67) ASSERT_EQ(canvas.Pixel(x, y), clWhite);
+        for (int x = 0; x < canvas.Width(); x += 67)
+            ASSERT_EQ(canvas.Pixel(x, y), clWhite);
     EXPECT_TRUE(form->userinput.ReadOnly());
     EXPECT_EQ(levelsize, 0);
     EXPECT_TRUE(random.asked().empty());
@@ -161,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     MissionLayout, SettingRefused,
     testing::Values(
         Refusal{"view size 0", "0", "22", "Screensize must be a whole number from 1 to 99."},
-        Refusal{"negative view size", "-4", "22", "Screensize must be a whole number from 1 to 99."},
+        Refusal{"negative view size", "-4", "22",
+                "Screensize must be a whole number from 1 to 99."},
         Refusal{"view size 100", "100", "22", "Screensize must be a whole number from 1 to 99."},
         Refusal{"negative level", "61", "-1", "Level must be a whole number from 0 to 99."},
         Refusal{"level 100", "61", "100", "Level must be a whole number from 0 to 99."}),

@@ -1,5 +1,5 @@
-#include "support/formfixture.h"
 #include "platform/testaccess.h"
+#include "support/formfixture.h"
 #include "world/world.h"
 
 #include <QApplication>
@@ -61,8 +61,8 @@ TEST_F(SettingsScreen, ControlsAsDesigned) {
         int left, top;
         const char *caption;
     } labels[] = {{form->Label5, 8, 8, "Screensize"}, {form->Label3, 104, 40, "Level"},
-                  {form->Label6, 184, 40, "Walls%"},   {form->Label4, 104, 64, "Actors"},
-                  {form->Label1, 8, 400, nullptr},     {form->Label2, 8, 416, nullptr}};
+                  {form->Label6, 184, 40, "Walls%"},  {form->Label4, 104, 64, "Actors"},
+                  {form->Label1, 8, 400, nullptr},    {form->Label2, 8, 416, nullptr}};
     for (const auto &l : labels) {
         SCOPED_TRACE(l.label.Caption());
         EXPECT_EQ(l.label.Left(), l.left);

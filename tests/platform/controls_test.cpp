@@ -103,7 +103,8 @@ TEST_F(Controls, MessagesAreCaptionedWithTheApplicationTitle) {
 TEST_F(Controls, TheLogKeepsEveryLineAndShowsTheNewestOnceFull) {
     TMemo &log = form->debugmemo1;
     log.Show();
-    for (int i = 1; i <= 40; ++i) log.Lines.Add("[" + IntToStr(i) + "] died.");
+    for (int i = 1; i <= 40; ++i)
+        log.Lines.Add("[" + IntToStr(i) + "] died.");
     ASSERT_EQ(log.Lines.Count(), 40);
     EXPECT_EQ(log.Lines[0], "[1] died.");
     EXPECT_EQ(log.Lines[39], "[40] died.");

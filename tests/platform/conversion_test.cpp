@@ -10,16 +10,21 @@ struct Accepted {
 };
 
 TEST(StrToInt, AcceptsASignAndDecimalDigitsWithinThirtyTwoBits) {
-    const Accepted rows[] = {{"0", 0},           {"61", 61},         {"-5", -5},
-                             {"+7", 7},          {"007", 7},         {"-0", 0},
-                             {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
-    for (const Accepted &row : rows) EXPECT_EQ(StrToInt(row.text), row.value) << row.text;
+    const Accepted rows[] = {{"0", 0},
+                             {"61", 61},
+                             {"-5", -5},
+                             {"+7", 7},
+                             {"007", 7},
+                             {"-0", 0},
+                             {"2147483647", 2147483647},
+                             {"-2147483648", -2147483647 - 1}};
+    for (const Accepted &row : rows)
+        EXPECT_EQ(StrToInt(row.text), row.value) << row.text;
 }
 
 TEST(StrToInt, RefusesEverythingElseNamingTheText) {
-    const char *rows[] = {"",     " 5",  "5 ",  "abc", "0x10",        "$10",        "1.5",
-                          "+",    "-",   "--1", "1e3", "99999999999", "2147483648", "-2147483649",
-                          "١٢"};
+    const char *rows[] = {"",  " 5",  "5 ",  "abc",         "0x10",       "$10",         "1.5", "+",
+                          "-", "--1", "1e3", "99999999999", "2147483648", "-2147483649", "١٢"};
     for (const char *text : rows) {
         try {
             StrToInt(text);

@@ -23,8 +23,8 @@ TEST(Pcg32, OneSeedGivesOneSequence) {
 // The published reference words of the generator for seed 42, stream 54.
 TEST(Pcg32, MatchesTheReferenceWords) {
     Pcg32 generator(42, 54);
-    for (std::uint32_t word : {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu,
-                               0xcbed606eu})
+    for (std::uint32_t word :
+         {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
         EXPECT_EQ(generator.next(), word);
 }
 
@@ -37,7 +37,8 @@ TEST(Pcg32, DrawsStayBelowTheBoundAndZeroBoundsGiveZero) {
         ASSERT_LT(r, 5);
         ++seen[static_cast<std::size_t>(r)];
     }
-    for (int count : seen) EXPECT_GT(count, 100);
+    for (int count : seen)
+        EXPECT_GT(count, 100);
     EXPECT_EQ(generator.below(0), 0);
     EXPECT_EQ(generator.below(-3), 0);
     EXPECT_EQ(generator.below(1), 0);

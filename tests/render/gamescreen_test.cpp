@@ -1,7 +1,7 @@
 // The view: which map cell each view cell shows, the squares' colours, the
 // health bar, and the refresh that puts the picture on screen.
-#include "render/renderfixture.h"
 #include "platform/testaccess.h"
+#include "render/renderfixture.h"
 #include "support/levelfixture.h"
 #include "support/rowname.h"
 #include "world/world.h"
@@ -52,15 +52,15 @@ TEST_P(ViewMapping, ShowsTheCellsAroundTheCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameScreen, ViewMapping,
-    testing::Values(ViewCase{"odd view centred", 3, 5, 5, {"#..", ".##", "#.."}},
-                    ViewCase{"one cell", 1, 9, 9, {"#"}},
-                    // Lines -1, 0, 0, 1: the half ends in .5 and -0.5 truncates to 0.
-                    ViewCase{"even view at the top left", 4, 0, 0, {"kkkk", "k###", "k###", "k##."}},
-                    ViewCase{"two cells show line zero twice", 2, 0, 0, {"##", "##"}},
-                    // Lines 8 … 11: the centre is the third of four; 11 lies beyond the level.
-                    ViewCase{
-                        "EvenViewAtTheBottomRight", 4, 10, 10, {"...k", ".#.k", "###k", "kkkk"}},
-                    ViewCase{"wholly beyond the level", 3, -5, 20, {"kkk", "kkk", "kkk"}}),
+    testing::Values(
+        ViewCase{"odd view centred", 3, 5, 5, {"#..", ".##", "#.."}},
+        ViewCase{"one cell", 1, 9, 9, {"#"}},
+        // Lines -1, 0, 0, 1: the half ends in .5 and -0.5 truncates to 0.
+        ViewCase{"even view at the top left", 4, 0, 0, {"kkkk", "k###", "k###", "k##."}},
+        ViewCase{"two cells show line zero twice", 2, 0, 0, {"##", "##"}},
+        // Lines 8 … 11: the centre is the third of four; 11 lies beyond the level.
+        ViewCase{"EvenViewAtTheBottomRight", 4, 10, 10, {"...k", ".#.k", "###k", "kkkk"}},
+        ViewCase{"wholly beyond the level", 3, -5, 20, {"kkk", "kkk", "kkk"}}),
     namedbyrow{});
 
 using GameScreen = RenderFixture;

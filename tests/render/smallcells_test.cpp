@@ -23,16 +23,24 @@ TEST_F(SmallCells, LaterSquaresCoverWhatReachedIntoThem) {
     // at (6, 6) shows the top-left 6 × 6 pixels of the body.
     const std::string floorrow(12, '.');
     EXPECT_EQ(picture(6, 0, 12, 18, viewlegend), (std::vector<std::string>{
-                                                     floorrow, floorrow, floorrow, floorrow,
-                                                     floorrow, floorrow,
+                                                     floorrow,
+                                                     floorrow,
+                                                     floorrow,
+                                                     floorrow,
+                                                     floorrow,
+                                                     floorrow,
                                                      "............",
                                                      "............",
                                                      "....YY......",
                                                      "...YYY......",
                                                      "...YkY......",
                                                      "...YYY......",
-                                                     floorrow, floorrow, floorrow, floorrow,
-                                                     floorrow, floorrow,
+                                                     floorrow,
+                                                     floorrow,
+                                                     floorrow,
+                                                     floorrow,
+                                                     floorrow,
+                                                     floorrow,
                                                  }));
 }
 

@@ -24,7 +24,8 @@ class RecordingMessages : public MessageSink {
 
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const Shown &s : shown) out.push_back(s.text);
+        for (const Shown &s : shown)
+            out.push_back(s.text);
         return out;
     }
 

@@ -9,7 +9,8 @@ ScriptedRandom::ScriptedRandom() : previous_(setrandomsource(this)) {}
 ScriptedRandom::~ScriptedRandom() {
     setrandomsource(previous_);
     if (!script_.empty())
-        ADD_FAILURE() << script_.size() << " scripted draw(s) were never asked for; the first is Random("
+        ADD_FAILURE() << script_.size()
+                      << " scripted draw(s) were never asked for; the first is Random("
                       << script_.front().bound << ") answering " << script_.front().answer;
 }
 

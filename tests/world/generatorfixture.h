@@ -20,7 +20,6 @@ struct generationrow {
 };
 std::ostream &operator<<(std::ostream &out, const generationrow &row);
 
-
 class GeneratorFixture : public FormFixture {
   protected:
     // What stood on the screen while a message was shown.

@@ -174,13 +174,14 @@ TEST_P(FinishedWalls, AfterFourPasses) {
     EXPECT_EQ(random.remaining(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, FinishedWalls,
-                         ::testing::Values(
-                             // An inner cell touches at most two border cells.
-                             FinishedRow{{"no random wall leaves the bordered"}, 5, "0", bordered(5)},
-                             FinishedRow{{"percentage hundred walls every cell"}, 3, "100", solid(3)},
-                             FinishedRow{{"level size two closes its only floor"}, 2, "0", solid(2)},
-                             FinishedRow{{"level size zero is one wall"}, 0, "0", solid(0)}),
-                         namedbyrow{});
+INSTANTIATE_TEST_SUITE_P(
+    Generator, FinishedWalls,
+    ::testing::Values(
+        // An inner cell touches at most two border cells.
+        FinishedRow{{"no random wall leaves the bordered"}, 5, "0", bordered(5)},
+        FinishedRow{{"percentage hundred walls every cell"}, 3, "100", solid(3)},
+        FinishedRow{{"level size two closes its only floor"}, 2, "0", solid(2)},
+        FinishedRow{{"level size zero is one wall"}, 0, "0", solid(0)}),
+    namedbyrow{});
 
 } // namespace

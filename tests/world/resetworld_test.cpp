@@ -10,10 +10,12 @@ TEST(ResetWorld, ClearsTheWholeGridAndTableAndNoScalar) {
     for (auto &column : levelgrid)
         for (TCell &cell : column) {
             cell.wall = 1;
-            for (auto &slot : cell.occupants) slot = 7;
+            for (auto &slot : cell.occupants)
+                slot = 7;
             cell.reserved = 9;
         }
-    for (TActor &actor : actors) std::memset(&actor, 0x5A, sizeof actor);
+    for (TActor &actor : actors)
+        std::memset(&actor, 0x5A, sizeof actor);
     viewx = 3, viewy = 4, levelsize = 5, actorcount = 6, playeractor = 2, screencells = 8;
     tilesize = 11, teamcolors[1] = clGreen;
 
@@ -23,7 +25,8 @@ TEST(ResetWorld, ClearsTheWholeGridAndTableAndNoScalar) {
         for (int y = 0; y < gridsize; ++y) {
             const TCell &cell = levelgrid[x][y];
             ASSERT_EQ(cell.wall, 0) << x << "," << y;
-            for (int slot = 0; slot < occupantslots; ++slot) ASSERT_EQ(cell.occupants[slot], 0);
+            for (int slot = 0; slot < occupantslots; ++slot)
+                ASSERT_EQ(cell.occupants[slot], 0);
             ASSERT_EQ(cell.reserved, 0);
         }
     TActor expected{};
