@@ -16,4 +16,5 @@ tools/goldenfigures.sh build/ci
 
 tools/build.sh sanitize
 ctest --preset sanitize
-robust/strtointfuzz.sh 30 && robust/figures.sh
+robust/strtointfuzz.sh 30
+robust/figures.sh
