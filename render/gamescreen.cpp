@@ -122,7 +122,7 @@ void paintsquarerow(TCanvas &canvas, const viewaxis &across, std::int32_t column
 // a splash; a living one a body, its helmet in its team's colour and, for a
 // trait above 5, a white mark. Any other state shows nothing.
 void paintoccupant(TForm1 &form, TCanvas &canvas, std::int32_t id, std::int32_t X, std::int32_t Y) {
-    if (id <= 0 || id >= actorslots) return; // 0 is an empty slot
+    if (id == 0 || !intable(id)) return; // 0 is an empty slot
     const TActor &actor = actors[id];
     if (!actor.present) return;
     if (actor.state == dead) {
@@ -143,7 +143,7 @@ void paintoccupant(TForm1 &form, TCanvas &canvas, std::int32_t id, std::int32_t 
 void painthealthbar(TCanvas &canvas) {
     const std::int64_t H = canvas.Height();
     canvas.FillBlock(2, H - 105, 6, H - 2, clMaroon);
-    if (playeractor < 0 || playeractor >= actorslots) return;
+    if (!intable(playeractor)) return;
     const std::int32_t hp = actors[playeractor].hp;
     if (hp < 0) return;
     canvas.FillBlock(3, H - 4 - std::min(hp, 100), 5, H - 3, clRed);

@@ -85,7 +85,7 @@ void worldcheck::readlog(const TForm1 &form, std::vector<std::string> &problems)
     for (int i = loglength_; i < length; ++i) {
         const std::string line = log[i];
         const int id = deathlineid(line);
-        if (id < 0 || id >= actorslots)
+        if (!intable(id))
             report(problems, "the log holds only death lines", "line " + std::to_string(i + 1),
                    "'" + line + "'");
         else
