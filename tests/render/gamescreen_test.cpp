@@ -1,9 +1,9 @@
 // The view: which map cell each view cell shows, the squares' colours, the
 // health bar, and the refresh that puts the picture on screen.
-#include "platform/testaccess.h"
 #include "render/renderfixture.h"
-#include "support/levelfixture.h"
 #include "support/rowname.h"
+#include "testsupport/levelfixture.h"
+#include "testsupport/qt/testaccess.h"
 #include "world/world.h"
 
 #include <QEvent>
