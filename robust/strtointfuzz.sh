@@ -17,6 +17,7 @@ out=build/fuzz/robust
 mkdir -p "$out/corpus"
 # New inputs go to the build's corpus; the seeds in the tree stay as they are.
 "$out/strtointfuzz" -max_total_time="$seconds" -max_len=12000 -print_final_stats=1 \
+    -artifact_prefix="$out/" \
     "$out/corpus" robust/strtointcorpus >"$out/log" 2>&1 || {
     tail -40 "$out/log"
     echo "robustness: strtoint fuzzing FAILED; the input is in $out"
