@@ -143,13 +143,13 @@ class Attempt : public TestWindow {
 TEST(HostileSettings, EveryTextInEveryFieldEndsInAMissionOrOneClearError) {
     const std::string usual[4] = {"3", "9", "20", "3"};
     int inputs = 0;
-    std::vector<std::string> broken;
+    RowFailures failures;
     for (const Hostile &h : hostile) {
         for (int f = view; f <= actorsfield; ++f) {
             const Field &which = fields[f];
             const std::string row = std::string(h.name) + " as " + which.label;
             SCOPED_TRACE(row);
-            const int failures = failuresnow();
+            failures.startrow();
             std::string texts[4] = {usual[0], usual[1], usual[2], usual[3]};
             texts[f] = h.text;
             Attempt attempt(texts);
@@ -165,18 +165,11 @@ TEST(HostileSettings, EveryTextInEveryFieldEndsInAMissionOrOneClearError) {
             else
                 attempt.expectmission();
             ++inputs;
-            if (failuresnow() != failures) broken.push_back(row);
+            failures.endrow(row);
         }
     }
     std::cout << "robustness: hostile settings " << inputs << " inputs, ";
-    if (broken.empty()) {
-        std::cout << "each as promised\n";
-    } else {
-        std::cout << broken.size() << " NOT as promised:";
-        for (const std::string &row : broken)
-            std::cout << "\n  " << row;
-        std::cout << '\n';
-    }
+    failures.endsummary(std::cout, "each as promised", "NOT as promised");
 }
 
 TEST(HostileSettings, CrowdedCornersMakeAMissionWithTheActorsThatFit) {

@@ -89,14 +89,14 @@ TActor firstactors[actorslots];
 TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
     constexpr int levels = 1000;
     int toolittleroom = 0;
-    std::vector<std::string> broken;
+    RowFailures failures;
     for (int i = 0; i < levels; ++i) {
         const Setting s = settingof(i);
         const std::string row = "level " + std::to_string(i) + ": size " + std::to_string(s.size) +
                                 ", walls " + std::to_string(s.walls) + ", actors " +
                                 std::to_string(s.actors);
         SCOPED_TRACE(row);
-        const int failures = failuresnow();
+        failures.startrow();
         const std::uint64_t seed = 1000 + std::uint64_t(i);
 
         // The walls as each stage's box shows them: after the random walls,
@@ -139,18 +139,11 @@ TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
         EXPECT_TRUE(std::memcmp(firstgrid, levelgrid, sizeof levelgrid) == 0 &&
                     std::memcmp(firstactors, actors, sizeof actors) == 0 && first == second)
             << "the same seed built another level";
-        if (failuresnow() != failures) broken.push_back(row);
+        failures.endrow(row);
     }
     std::cout << "robustness: levels " << levels << " generated twice each, " << toolittleroom
               << " with too little room, ";
-    if (broken.empty()) {
-        std::cout << "all rules held\n";
-    } else {
-        std::cout << broken.size() << " broke a rule:";
-        for (const std::string &row : broken)
-            std::cout << "\n  " << row;
-        std::cout << '\n';
-    }
+    failures.endsummary(std::cout, "all rules held", "broke a rule");
 }
 
 } // namespace
