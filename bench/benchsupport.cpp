@@ -1,5 +1,7 @@
 #include "bench/benchsupport.h"
 
+#include "testsupport/missionstart.h"
+
 #include <QApplication>
 
 BenchWindow::BenchWindow(std::uint64_t seed) : random(seed), previous_(setrandomsource(&random)) {
@@ -17,9 +19,8 @@ BenchWindow::~BenchWindow() {
 }
 
 void BenchWindow::startmission(int screensize, int level, int actorcount) {
-    form->settinggamescreensize.SetText(std::to_string(screensize));
-    form->settinglevelsize.SetText(std::to_string(level));
-    form->settinglevelactors.SetText(std::to_string(actorcount));
-    form->Panel1Click(&form->Panel1);
+    beginmission(*form, {.screensize = std::to_string(screensize),
+                         .level = std::to_string(level),
+                         .actors = std::to_string(actorcount)});
     QApplication::processEvents();
 }

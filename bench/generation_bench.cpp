@@ -23,7 +23,7 @@ void generation(benchmark::State &state, bool mission) {
     }
     PairTiming pair;
     for (auto _ : state) {
-        window.messages.texts.clear();
+        window.messages.shown.clear();
         window.random.seed(1);
         pair.turn([] { resetworld(); }, [&] { form.generatelevel(); });
     }

@@ -59,7 +59,7 @@ class TControl : public TObject {
 
   private:
     friend class TStrings;
-    friend struct controlaccess; // platform/testaccess.h
+    friend struct controlaccess; // testsupport/qt/testaccess.h
     QWidget *widget_;            // nulled when Qt deletes it first
     bool visible_ = true;
     TCursor cursor_ = crDefault;

@@ -1,5 +1,4 @@
 #include "platform/quitkey.h"
-#include "platform/quitkeytesting.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,6 +54,9 @@ bool leaving() {
     return quitpressed;
 }
 
+// For tests only (declared in testsupport/quitkeytesting.h): the next test
+// shows its boxes again.
+void stayafterquitkey();
 void stayafterquitkey() {
     quitpressed = false;
 }

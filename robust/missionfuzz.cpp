@@ -12,11 +12,13 @@
 // command that replays the game.
 #include "app/form1.h"
 #include "platform/random.h"
-#include "platform/testaccess.h"
-#include "robust/clearworld.h"
 #include "robust/missionplan.h"
-#include "robust/worldcheck.h"
-#include "tests/support/recordingmessages.h"
+#include "testsupport/clearworld.h"
+#include "testsupport/missionstart.h"
+#include "testsupport/qt/testaccess.h"
+#include "testsupport/recordingmessages.h"
+#include "testsupport/testdriver.h"
+#include "testsupport/worldcheck.h"
 #include "world/world.h"
 
 #include <QApplication>
@@ -114,15 +116,8 @@ long playmission(const options &o, std::uint64_t seed, figures &f) {
     {
         TForm1 form;
         form.DoCreate();
-        form.settinggamescreensize.SetText(plan.settings.screensize);
-        form.settinglevelsize.SetText(plan.settings.level);
-        form.settinglevelactors.SetText(plan.settings.actors);
-        form.settinglevelwallpercentage.SetText(plan.settings.walls);
-        form.ShowCentred();
-        QWidget *window = qtwidget(form);
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        QTest::mouseClick(qtwidget(form.Panel1), Qt::LeftButton);
+        testdriver().show(form);
+        beginmission(form, plan.settings);
 
         // Every box is captioned with the game's title; an error box comes
         // only from a wall text that is no number, once.

@@ -2,13 +2,11 @@
 // One fuzzed mission, drawn from its seed alone: the four settings as typed
 // and the keystrokes and clicks that follow. The same seed gives the same
 // plan, and (with the game's draws seeded from it too) the same game.
+#include "testsupport/missionstart.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct missionsettings {
-    std::string screensize, level, actors, walls;
-};
 
 // What the player does next: a key pressed and released in the focused
 // control, or a click on the view or on the log.

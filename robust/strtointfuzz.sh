@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
 # Fuzzes the text-to-whole-number conversion with libFuzzer for a bounded
-# time, from the corpus of hostile settings. Needs clang with libFuzzer;
-# without it, says so and passes.
+# time, from the corpus of hostile settings. Builds the target strtointfuzz
+# with the clang preset `fuzz` (build/fuzz); without clang, says so and
+# passes.
 #   robust/strtointfuzz.sh [SECONDS]      (default 30)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-compiler=$(command -v clang++ || command -v clang++-14 || true)
-if [ -z "$compiler" ]; then
+if ! command -v clang++ >/dev/null; then
     echo "robustness: strtoint fuzzing skipped, no clang++"
     exit 0
 fi
-out=build/strtointfuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz >/dev/null
+out=build/fuzz/robust
 mkdir -p "$out/corpus"
-"$compiler" -std=c++20 -g -O1 -I. -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=undefined robust/strtointfuzz.cpp platform/sysutils.cpp \
-    -o "$out/strtointfuzz"
 # New inputs go to the build's corpus; the seeds in the tree stay as they are.
 "$out/strtointfuzz" -max_total_time="$seconds" -max_len=12000 -print_final_stats=1 \
+    -artifact_prefix="$out/" \
     "$out/corpus" robust/strtointcorpus >"$out/log" 2>&1 || {
     tail -40 "$out/log"
     echo "robustness: strtoint fuzzing FAILED; the input is in $out"

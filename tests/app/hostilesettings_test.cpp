@@ -1,14 +1,17 @@
 // Whatever the four settings hold, Begin Mission ends in one of two promised
 // outcomes: a mission, or one error box captioned "Quorvex" over the state
 // the failing field leaves behind. Never a crash, a hang or a memory error.
-#include "robust/worldcheck.h"
-#include "support/formfixture.h"
+#include "support/failures.h"
+#include "testsupport/missionstart.h"
+#include "testsupport/testwindow.h"
+#include "testsupport/worldcheck.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,17 +93,16 @@ std::vector<std::string> stagesbefore(field f) {
     return {};
 }
 
-class HostileSettings : public FormFixture {
-  protected:
-    // Types the four settings and clicks Begin Mission.
-    void begin(const std::string (&texts)[4]) {
-        TearDown();
-        SetUp();
-        messages.shown.clear();
+// One row: a fresh window, the four texts typed and Begin Mission clicked.
+class Attempt : public TestWindow {
+  public:
+    explicit Attempt(const std::string (&texts)[4]) {
+        EXPECT_TRUE(open()) << "the window never appeared";
         random.thenrandom(7);
-        for (int f = view; f <= actorsfield; ++f)
-            (form.get()->*fields[f].edit).SetText(texts[f]);
-        click(form->Panel1);
+        beginmission(*form, {.screensize = texts[view],
+                             .level = texts[level],
+                             .actors = texts[actorsfield],
+                             .walls = texts[walls]});
     }
 
     // A mission under way: no error box, the level's rules hold, the field
@@ -114,7 +116,6 @@ class HostileSettings : public FormFixture {
         check.start(*form);
         EXPECT_EQ(check.after(*form), "");
         EXPECT_FALSE(form->userinput.ReadOnly());
-        ++outcomes;
     }
 
     // One error box, the last one shown, over what the failing field leaves.
@@ -136,37 +137,42 @@ class HostileSettings : public FormFixture {
         }
         EXPECT_EQ(actorcount, 0) << "no actor placed";
         EXPECT_EQ(actors[1].present, longfalse);
-        ++outcomes;
     }
-
-    static inline int outcomes = 0;
 };
 
-TEST_F(HostileSettings, EveryTextInEveryFieldEndsInAMissionOrOneClearError) {
+TEST(HostileSettings, EveryTextInEveryFieldEndsInAMissionOrOneClearError) {
     const std::string usual[4] = {"3", "9", "20", "3"};
+    int inputs = 0;
+    RowFailures failures;
     for (const Hostile &h : hostile) {
         for (int f = view; f <= actorsfield; ++f) {
             const Field &which = fields[f];
-            SCOPED_TRACE(std::string(h.name) + " as " + which.label);
+            const std::string row = std::string(h.name) + " as " + which.label;
+            SCOPED_TRACE(row);
+            failures.startrow();
             std::string texts[4] = {usual[0], usual[1], usual[2], usual[3]};
             texts[f] = h.text;
-            begin(texts);
+            Attempt attempt(texts);
             if (!h.number)
-                expecterror(static_cast<field>(f), "'" + (h.shown.empty() ? h.text : h.shown) +
-                                                       "' is not a valid integer value.");
+                attempt.expecterror(static_cast<field>(f),
+                                    "'" + (h.shown.empty() ? h.text : h.shown) +
+                                        "' is not a valid integer value.");
             else if (h.value < which.low || h.value > which.high)
-                expecterror(static_cast<field>(f), std::string(which.label) +
-                                                       " must be a whole number from " +
-                                                       std::to_string(which.low) + " to " +
-                                                       std::to_string(which.high) + ".");
+                attempt.expecterror(static_cast<field>(f), std::string(which.label) +
+                                                               " must be a whole number from " +
+                                                               std::to_string(which.low) + " to " +
+                                                               std::to_string(which.high) + ".");
             else
-                expectmission();
+                attempt.expectmission();
+            ++inputs;
+            failures.endrow(row);
         }
     }
-    std::cout << "robustness: hostile settings " << outcomes << " inputs, each as promised\n";
+    std::cout << "robustness: hostile settings " << inputs << " inputs, ";
+    failures.endsummary(std::cout, "each as promised", "NOT as promised");
 }
 
-TEST_F(HostileSettings, CrowdedCornersMakeAMissionWithTheActorsThatFit) {
+TEST(HostileSettings, CrowdedCornersMakeAMissionWithTheActorsThatFit) {
     const struct {
         const char *name;
         std::string texts[4]; // view, level, walls, actors
@@ -183,11 +189,11 @@ TEST_F(HostileSettings, CrowdedCornersMakeAMissionWithTheActorsThatFit) {
     };
     for (const auto &c : corners) {
         SCOPED_TRACE(c.name);
-        begin(c.texts);
-        expectmission();
+        Attempt attempt(c.texts);
+        attempt.expectmission();
         EXPECT_EQ(actorcount, c.placed);
         std::string room;
-        for (const std::string &text : messages.texts())
+        for (const std::string &text : attempt.messages.texts())
             if (text.find(" fit") != std::string::npos) room += text;
         EXPECT_EQ(room, c.room);
     }

@@ -1,6 +1,7 @@
-#include "platform/testaccess.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
+#include "testsupport/missionstart.h"
+#include "testsupport/qt/testaccess.h"
 #include "world/world.h"
 
 #include <QWidget>
@@ -16,10 +17,9 @@ class MissionLayout : public FormFixture {
         random.thenrandom(1);
     }
 
-    void begin(const char *screensize) {
-        form->settinggamescreensize.SetText(screensize);
-        click(form->Panel1);
-    }
+    // Begins a mission; the fields not given hold what the settings screen
+    // opens with.
+    void begin(const missionsettings &settings) { beginmission(*form, settings); }
 
     std::vector<std::string> errors() const {
         std::vector<std::string> out;
@@ -61,7 +61,7 @@ void expectgeometry(std::initializer_list<Geometry> rows) {
 }
 
 TEST_F(MissionLayout, DefaultViewSize) {
-    begin("61");
+    begin({.screensize = "61"});
     expectsettingshidden();
     EXPECT_EQ(screencells, 61);
     EXPECT_EQ(levelsize, 22);
@@ -83,7 +83,7 @@ TEST_F(MissionLayout, DefaultViewSize) {
 }
 
 TEST_F(MissionLayout, LabelsLieWhollyUnderTheView) {
-    begin("61");
+    begin({.screensize = "61"});
     QWidget *window = qtwidget(*form);
     for (const TLabel *label : {&form->Label1, &form->Label2, &form->Label3, &form->Label4,
                                 &form->Label5, &form->Label6}) {
@@ -97,7 +97,7 @@ TEST_F(MissionLayout, LabelsLieWhollyUnderTheView) {
 }
 
 TEST_F(MissionLayout, ViewSizeOneGivesTheSmallestWindow) {
-    begin("1");
+    begin({.screensize = "1"});
     expectgeometry({{"window", *form, 50, 50, 214, 13},
                     {"missionpanel", form->missionpanel, 1, 1, 11, 11},
                     {"gamescreen", form->gamescreen, 0, 0, 11, 11},
@@ -106,7 +106,7 @@ TEST_F(MissionLayout, ViewSizeOneGivesTheSmallestWindow) {
 }
 
 TEST_F(MissionLayout, ViewSizeThatIsNoNumberStopsBeforeAnyLayout) {
-    begin("abc");
+    begin({.screensize = "abc"});
     EXPECT_EQ(errors(), std::vector<std::string>{"'abc' is not a valid integer value."});
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, "Quorvex");
@@ -121,8 +121,7 @@ TEST_F(MissionLayout, ViewSizeThatIsNoNumberStopsBeforeAnyLayout) {
 }
 
 TEST_F(MissionLayout, LevelSizeThatIsNoNumberLeavesAnUnpaintedView) {
-    form->settinglevelsize.SetText("abc");
-    begin("61");
+    begin({.screensize = "61", .level = "abc"});
     EXPECT_EQ(errors(), std::vector<std::string>{"'abc' is not a valid integer value."});
     EXPECT_EQ(messages.shown.size(), 1u);
     expectgeometry(
@@ -147,8 +146,7 @@ class SettingRefused : public MissionLayout, public testing::WithParamInterface<
 
 TEST_P(SettingRefused, BeyondTheStorageWithOneErrorBox) {
     const Refusal &row = GetParam();
-    form->settinglevelsize.SetText(row.level);
-    begin(row.screensize);
+    begin({.screensize = row.screensize, .level = row.level});
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, messagekind::error);
     EXPECT_EQ(messages.shown[0].caption, "Quorvex");
@@ -170,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     namedbyrow{});
 
 TEST_F(MissionLayout, ClickOnTheViewOnlyGivesTheFocusBack) {
-    form->settinglevelsize.SetText("abc");
-    begin("61");
+    begin({.screensize = "61", .level = "abc"});
     form->settinglevelactors.SetFocus();
     ASSERT_FALSE(form->userinput.Focused());
     click(form->gamescreen);

@@ -2,10 +2,11 @@
 // program (here, where no main loop runs, it is only marked as leaving), it
 // types nothing, draws nothing at random and changes nothing in the game.
 #include "platform/quitkey.h"
-#include "platform/quitkeytesting.h"
-#include "platform/testaccess.h"
+#include "rules/battlefield.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
+#include "testsupport/missionstart.h"
+#include "testsupport/quitkeytesting.h"
 #include "world/world.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,13 +64,40 @@ class QuitKey : public FormFixture {
   public:
     void beginmission() {
         random.thenrandom(missionseed);
-        click(form->Panel1);
+        ::beginmission(*form);
+    }
+
+    // A foe brought beside the player strikes it, each blow dealt by combat
+    // as in play, until one takes the player's hp to 0 or below. Then the
+    // player is dead and a command typed waits in the field unapplied.
+    void strikeplayerdown() {
+        const TActor &player = actors[playeractor];
+        const std::int32_t attacker = playeractor == 1 ? 2 : 1;
+        ASSERT_LE(attacker, actorcount) << "mission " << missionseed << " has no second actor";
+        ASSERT_GT(actors[attacker].hp, 0);
+        bool beside = false;
+        for (const auto &[dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}}) {
+            const TCell &cell = levelgrid[player.x + dx][player.y + dy];
+            if (beside || cell.wall != 0 || cell.occupants[0] != 0) continue;
+            putactor(attacker, player.x + dx, player.y + dy);
+            beside = true;
+        }
+        ASSERT_TRUE(beside) << "no free cell beside the player in mission " << missionseed;
+        for (int blow = 0; blow < 100 && player.hp > 0; ++blow)
+            form->closecombat(attacker, playeractor);
+        ASSERT_LE(player.hp, 0) << "a hundred blows left the player standing";
+        EXPECT_EQ(player.state, dead);
+
+        const Snapshot before(*form);
+        const std::size_t draws = random.asked().size();
+        testdriver().key(form->userinput, 'w');
+        EXPECT_EQ(form->userinput.Text(), "w") << "the command waits in the field";
+        EXPECT_TRUE(Snapshot(*form).world == before.world) << "a command moved the dead player";
+        EXPECT_EQ(random.asked().size(), draws);
     }
 
   protected:
-    static void pressquit(const TControl &control) {
-        QTest::keyClick(qtwidget(control), Qt::Key_Q, Qt::ControlModifier);
-    }
+    static void pressquit(TControl &control) { testdriver().quitkey(control); }
 };
 
 struct Screen {
@@ -110,36 +139,35 @@ TControl &commandfield(TForm1 &form) {
 
 INSTANTIATE_TEST_SUITE_P(
     Everywhere, QuitKeyOnScreen,
-    ::testing::Values(Screen{"settings screen", [](QuitKey &, TForm1 &) {}, settingfield, 0},
-                      Screen{"after a bad settings error box",
-                             [](QuitKey &, TForm1 &form) {
-                                 form.settinggamescreensize.SetText("abc");
-                                 QTest::mouseClick(qtwidget(form.Panel1), Qt::LeftButton);
-                             },
-                             settingfield, 1},
-                      Screen{"mission", [](QuitKey &test, TForm1 &) { test.beginmission(); },
-                             commandfield, 6},
-                      Screen{"after the players death",
-                             [](QuitKey &test, TForm1 &form) {
-                                 test.beginmission();
-                                 form.killactor(playeractor);
-                             },
-                             commandfield, 6}),
+    ::testing::Values(
+        Screen{"settings screen", [](QuitKey &, TForm1 &) {}, settingfield, 0},
+        Screen{"after a bad settings error box",
+               [](QuitKey &, TForm1 &form) { ::beginmission(form, {.screensize = "abc"}); },
+               settingfield, 1},
+        Screen{"mission", [](QuitKey &test, TForm1 &) { test.beginmission(); }, commandfield, 6},
+        Screen{"after the players death",
+               [](QuitKey &test, TForm1 &) {
+                   test.beginmission();
+                   test.strikeplayerdown();
+               },
+               commandfield, 6}),
     namedbyrow{});
 
 // Pressed in the first stage message, a real modal box: the box closes, no
 // further box opens, and the level is built and the mission started just
 // as when every box is dismissed with OK.
 TEST_F(QuitKey, InAStageMessageClosesItAndTheMissionRunsOnUnseen) {
+    // The mission with every box dismissed, in the test's window.
     beginmission();
     const Snapshot dismissed(*form);
     const std::vector<std::int32_t> draws = random.asked();
     ASSERT_EQ(messages.shown.size(), 6u);
+    close();
 
-    TearDown();
-    QuitKey::SetUp();
-    ScriptedRandom again;
-    again.thenrandom(missionseed);
+    // The same mission in a fresh window, its boxes real.
+    TestWindow fresh;
+    ASSERT_TRUE(fresh.open());
+    fresh.random.thenrandom(missionseed);
     MessageSink *recording = setmessagesink(nullptr);
     std::vector<std::string> boxes;
     bool closedbykey = false;
@@ -153,15 +181,15 @@ TEST_F(QuitKey, InAStageMessageClosesItAndTheMissionRunsOnUnseen) {
         if (box->isVisible()) box->close(); // never leave a box blocking the test
     });
     watcher.start(0);
-    click(form->Panel1);
+    click(fresh.form->Panel1);
     watcher.stop();
     setmessagesink(recording);
 
     EXPECT_TRUE(leaving());
     EXPECT_EQ(boxes, std::vector<std::string>{"Random level..."});
     EXPECT_TRUE(closedbykey);
-    EXPECT_TRUE(Snapshot(*form) == dismissed);
-    EXPECT_EQ(again.asked(), draws);
+    EXPECT_TRUE(Snapshot(*fresh.form) == dismissed);
+    EXPECT_EQ(fresh.random.asked(), draws);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "platform/testaccess.h"
 #include "support/formfixture.h"
+#include "testsupport/qt/testaccess.h"
 #include "world/world.h"
 
 #include <QApplication>

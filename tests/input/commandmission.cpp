@@ -1,11 +1,7 @@
 #include "input/commandmission.h"
-#include "platform/testaccess.h"
-
 #include "world/world.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QTest>
 
 void CommandMission::startmission(const Level &level, std::int32_t player, std::int32_t facing,
                                   int cells) {
@@ -17,26 +13,9 @@ void CommandMission::startmission(const Level &level, std::int32_t player, std::
     form->userinput.SetReadOnly(false);
     form->userinput.SetFocus();
     QCoreApplication::processEvents();
-    qtwidget(form->gamescreen)->installEventFilter(this);
-}
-
-void CommandMission::type(const std::string &keys) {
-    QWidget *field = qtwidget(form->userinput);
-    for (const char key : keys) {
-        switch (key) {
-        case keybackspace:
-            QTest::keyClick(field, Qt::Key_Backspace);
-            break;
-        case keyhome:
-            QTest::keyClick(field, Qt::Key_Home);
-            break;
-        case keydelete:
-            QTest::keyClick(field, Qt::Key_Delete);
-            break;
-        default:
-            QTest::keyClick(field, key);
-        }
-    }
+    watch_ = testdriver().watchpaints(form->gamescreen, [this] {
+        repaints.push_back({viewx, viewy, bitmap()});
+    });
 }
 
 std::vector<std::uint32_t> CommandMission::bitmap() {
@@ -45,9 +24,4 @@ std::vector<std::uint32_t> CommandMission::bitmap() {
     for (int y = 0; y < canvas.Height(); ++y)
         pixels.insert(pixels.end(), canvas.ScanLine(y), canvas.ScanLine(y) + canvas.Width());
     return pixels;
-}
-
-bool CommandMission::eventFilter(QObject *, QEvent *event) {
-    if (event->type() == QEvent::Paint) repaints.push_back({viewx, viewy, bitmap()});
-    return false;
 }

@@ -3,21 +3,16 @@
 // unlocked and focused, keys typed into it as the player types them, and
 // every repaint of the view recorded.
 #include "support/formfixture.h"
-#include "support/levelfixture.h"
-
-#include <QObject>
+#include "testsupport/levelfixture.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using Level = std::initializer_list<std::string_view>;
-
-// Keys that edit the field rather than type into it, for use inside typed
-// text: Backspace, Home, Delete.
-constexpr char keybackspace = '\b', keyhome = '\x01', keydelete = '\x7f';
 
 // One repaint of the view: where it was centred and what it showed.
 struct Repaint {
@@ -25,7 +20,7 @@ struct Repaint {
     std::vector<std::uint32_t> pixels;
 };
 
-class CommandMission : public FormFixture, public QObject {
+class CommandMission : public FormFixture {
   protected:
     // Lays the view out as the mission start does (cells × cells squares),
     // loads the level, gives the player its actor and facing, centres the
@@ -33,8 +28,8 @@ class CommandMission : public FormFixture, public QObject {
     // turn cycle does at the player's turn.
     void startmission(const Level &level, std::int32_t player, std::int32_t facing, int cells = 5);
     // Types each character into the field as one key; keybackspace,
-    // keyhome and keydelete press those keys.
-    void type(const std::string &keys);
+    // keyhome and keydelete (testsupport/testdriver.h) press those keys.
+    void type(const std::string &keys) { testdriver().type(form->userinput, keys); }
     // The view's bitmap, row by row.
     std::vector<std::uint32_t> bitmap();
 
@@ -42,5 +37,5 @@ class CommandMission : public FormFixture, public QObject {
     std::vector<Repaint> repaints;
 
   private:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    std::unique_ptr<TestDriver::Watch> watch_;
 };

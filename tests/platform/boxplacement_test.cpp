@@ -2,9 +2,9 @@
 // wide enough for their caption; the rule alone and then the real boxes.
 #include "platform/boxplacement.h"
 #include "platform/messages.h"
-#include "platform/testaccess.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
+#include "testsupport/qt/testaccess.h"
 
 #include <QApplication>
 #include <QMessageBox>

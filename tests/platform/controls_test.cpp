@@ -1,6 +1,6 @@
 #include "platform/sysutils.h"
-#include "platform/testaccess.h"
 #include "support/formfixture.h"
+#include "testsupport/qt/testaccess.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

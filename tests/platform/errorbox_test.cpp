@@ -2,7 +2,7 @@
 // holds.
 #include "platform/application.h"
 #include "platform/sysutils.h"
-#include "support/recordingmessages.h"
+#include "testsupport/recordingmessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/random.h"
-#include "support/scriptedrandom.h"
+#include "testsupport/scriptedrandom.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

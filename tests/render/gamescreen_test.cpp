@@ -1,9 +1,9 @@
 // The view: which map cell each view cell shows, the squares' colours, the
 // health bar, and the refresh that puts the picture on screen.
-#include "platform/testaccess.h"
 #include "render/renderfixture.h"
-#include "support/levelfixture.h"
 #include "support/rowname.h"
+#include "testsupport/levelfixture.h"
+#include "testsupport/qt/testaccess.h"
 #include "world/world.h"
 
 #include <QEvent>
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"even view at the top left", 4, 0, 0, {"kkkk", "k###", "k###", "k##."}},
         ViewCase{"two cells show line zero twice", 2, 0, 0, {"##", "##"}},
         // Lines 8 … 11: the centre is the third of four; 11 lies beyond the level.
-        ViewCase{"EvenViewAtTheBottomRight", 4, 10, 10, {"...k", ".#.k", "###k", "kkkk"}},
+        ViewCase{"even view at the bottom right", 4, 10, 10, {"...k", ".#.k", "###k", "kkkk"}},
         ViewCase{"wholly beyond the level", 3, -5, 20, {"kkk", "kkk", "kkk"}}),
     namedbyrow{});
 

@@ -2,7 +2,7 @@
 // the helmet over the body and the white mark over the helmet.
 #include "render/renderfixture.h"
 #include "render/spritedrawings.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

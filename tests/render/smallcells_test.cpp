@@ -1,7 +1,7 @@
 // Cells smaller than the pictures: the view paints cell after cell, so the
 // squares painted later cover what an actor's picture reached into them.
 #include "render/renderfixture.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

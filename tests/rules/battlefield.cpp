@@ -1,14 +1,22 @@
-#include "battlefield.h"
+#include "rules/battlefield.h"
 
 #include "world/world.h"
 
 #include <algorithm>
 
 void Battlefield::SetUp() {
-    FormFixture::SetUp();
-    // The view is three cells of eleven pixels, the image's size as designed.
+    openhidden();
+    layout();
+}
+
+void Battlefield::layout() {
     missionlayout(3);
     form->userinput.SetReadOnly(true);
+}
+
+void ShownBattlefield::SetUp() {
+    FormFixture::SetUp();
+    layout();
 }
 
 void Battlefield::script(const std::vector<ScriptedRandom::Draw> &draws) {

@@ -1,6 +1,8 @@
 #pragma once
-// A mission under way for the rules: the window in its mission layout, the
-// view and the log shown, and helpers to set up actors and read cells.
+// A mission under way for the rules: the window in its mission layout with
+// its view bitmap and its log, and helpers to set up actors and read cells.
+// The rules need the window's methods, not a window on the desktop: it is
+// made hidden, so a case costs no showing and no painting on screen.
 #include "support/formfixture.h"
 
 #include <array>
@@ -11,9 +13,19 @@
 class Battlefield : public FormFixture {
   protected:
     void SetUp() override;
+    // The view three cells of eleven pixels (the image's size as designed),
+    // the command field locked.
+    void layout();
 
     // Queues the draws the next moves must ask for, in order.
     void script(const std::vector<ScriptedRandom::Draw> &draws);
+};
+
+// For the rules that hand the keyboard to the player: the window shown, so
+// its focus is real.
+class ShownBattlefield : public Battlefield {
+  protected:
+    void SetUp() override;
 };
 
 // Sets the side an actor fights for and the way it faces.

@@ -1,6 +1,6 @@
 // Blows, the line between two actors, and death.
 #include "battlefield.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ TEST_F(Combat, TheBlowRollsFromTheAttackersHealthAndDoublesUnlessFaced) {
         {"no strikes still rolls once", 100, 0, dirleft, 0, {{100, 8}}, 2},
         {"the wounded hit weaker", 30, 1, dirdown, 0, {{30, 29}}, 14},
         {"four hp hit nothing", 4, 1, dirdown, 0, {{4, 3}}, 0},
-        {"five hp hit one", 5, 1, dirdown, 0, {{5, 4}}, 2},
+        {"five hp hit one doubled to two", 5, 1, dirdown, 0, {{5, 4}}, 2},
         {"helmet grade 1 draws nothing", 100, 1, dirdown, 1, {{100, 99}}, 48},
         {"helmet grade 2 draws below 10", 100, 1, dirdown, 2, {{100, 99}, {10, 9}}, 48},
         {"helmet grade 3 draws below 20", 100, 1, dirleft, 3, {{100, 60}, {20, 0}}, 15},

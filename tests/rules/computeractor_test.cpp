@@ -1,7 +1,7 @@
 // One computer actor's turn: wandering, searching, chasing and retaliating.
 // Actor 1 acts; the player is actor 2, so the cycle gives actor 1 alone a turn.
 #include "battlefield.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

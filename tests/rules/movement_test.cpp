@@ -1,6 +1,6 @@
 // Steps: the edge, walls, the living and the dead in the way.
 #include "battlefield.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Ids that index no record of the actor table, in the places the world keeps
 // ids: each names nobody, and nothing reads past the table.
 #include "battlefield.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Who takes a turn in a cycle, in which order, and how the cycle ends.
 #include "battlefield.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using TurnOrder = Battlefield;
+using TurnOrder = ShownBattlefield;
 
 // Seven actors in a row, teams alternating, each with a neighbour as its
 // foe and 10 × its id in hp: every turn is one blow, and the bound of its

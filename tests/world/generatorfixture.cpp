@@ -1,6 +1,6 @@
 #include "world/generatorfixture.h"
 
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // A thousand seeded levels across the settings' whole range: whatever the
 // size, wall percentage and actor count, the same rules hold.
 #include "platform/random.h"
-#include "robust/worldcheck.h"
+#include "support/failures.h"
 #include "support/formfixture.h"
+#include "testsupport/worldcheck.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>
@@ -88,10 +89,14 @@ TActor firstactors[actorslots];
 TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
     constexpr int levels = 1000;
     int toolittleroom = 0;
+    RowFailures failures;
     for (int i = 0; i < levels; ++i) {
         const Setting s = settingof(i);
-        SCOPED_TRACE("level " + std::to_string(i) + ": size " + std::to_string(s.size) +
-                     ", walls " + std::to_string(s.walls) + ", actors " + std::to_string(s.actors));
+        const std::string row = "level " + std::to_string(i) + ": size " + std::to_string(s.size) +
+                                ", walls " + std::to_string(s.walls) + ", actors " +
+                                std::to_string(s.actors);
+        SCOPED_TRACE(row);
+        failures.startrow();
         const std::uint64_t seed = 1000 + std::uint64_t(i);
 
         // The walls as each stage's box shows them: after the random walls,
@@ -103,7 +108,7 @@ TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
         generate(s, seed);
         messages.onshow = nullptr;
         stages.push_back(wallsnow());
-        ASSERT_EQ(stages.size(), 7u);
+        EXPECT_EQ(stages.size(), 7u);
         for (std::size_t k = 2; k < stages.size(); ++k) {
             EXPECT_EQ(brokenborder(stages[k]), "") << "border missing after stage " << k;
             EXPECT_EQ(lostwalls(stages[k - 1], stages[k]), "") << "a wall lost in stage " << k;
@@ -134,9 +139,11 @@ TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
         EXPECT_TRUE(std::memcmp(firstgrid, levelgrid, sizeof levelgrid) == 0 &&
                     std::memcmp(firstactors, actors, sizeof actors) == 0 && first == second)
             << "the same seed built another level";
+        failures.endrow(row);
     }
     std::cout << "robustness: levels " << levels << " generated twice each, " << toolittleroom
-              << " with too little room, all rules held\n";
+              << " with too little room, ";
+    failures.endsummary(std::cout, "all rules held", "broke a rule");
 }
 
 } // namespace

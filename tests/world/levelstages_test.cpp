@@ -2,7 +2,7 @@
 
 #include "platform/random.h"
 #include "platform/sysutils.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "world/generatorfixture.h"
 
 #include "platform/sysutils.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

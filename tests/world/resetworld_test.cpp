@@ -1,4 +1,4 @@
-#include "support/formfixture.h"
+#include "testsupport/clearworld.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>

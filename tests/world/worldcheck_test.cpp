@@ -1,8 +1,8 @@
 // The check of the world's rules: quiet while they hold, and each broken rule
 // named with where and what.
-#include "robust/worldcheck.h"
 #include "rules/battlefield.h"
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
+#include "testsupport/worldcheck.h"
 #include "world/world.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +32,12 @@ TEST_F(WorldCheck, QuietWhilePlayKeepsTheRules) {
     worldcheck check;
     check.start(*form);
     EXPECT_EQ(check.after(*form), "");
-    script({{100, 99}}); // 1 strikes 2 to death: hp 100 - 2 × 24
-    actors[1].x = 2;     // stands beside it
+    actors[1].x = 2; // stands beside it
     levelgrid[1][1].occupants[0] = 0;
     levelgrid[2][1].occupants[0] = 1;
     check.start(*form);
     actors[2].hp = 40;
+    script({{100, 99}}); // 1 strikes 2 from behind to death: hp 40 - 2 × 24
     form->closecombat(1, 2);
     EXPECT_EQ(actors[2].state, dead);
     EXPECT_EQ(check.after(*form), "");
@@ -96,13 +96,13 @@ TEST_F(WorldCheck, NamesEachBrokenRule) {
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
+        TestWindow fresh; // a world and a window of its own for each row
+        fresh.openhidden();
         setup();
         worldcheck check;
-        check.start(*form);
-        row.breakit(*form);
-        const std::string problems = check.after(*form);
+        check.start(*fresh.form);
+        row.breakit(*fresh.form);
+        const std::string problems = check.after(*fresh.form);
         EXPECT_NE(problems.find(row.problem), std::string::npos) << problems;
     }
 }

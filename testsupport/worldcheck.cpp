@@ -1,4 +1,4 @@
-#include "robust/worldcheck.h"
+#include "testsupport/worldcheck.h"
 
 #include "app/form1.h"
 #include "world/world.h"

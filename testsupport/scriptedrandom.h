@@ -1,8 +1,9 @@
 #pragma once
 // A random source for tests: a script of (bound, answer) pairs. Every draw
 // must ask for the next bound in the script; a wrong bound, a draw past the
-// end, or a scripted draw never asked for fails the test. Optionally, draws past the end come from
-// a seeded generator instead.
+// end, or a scripted draw never asked for is a failed check
+// (testsupport/checkfailure.h). Optionally, draws past the end come from a
+// seeded generator instead.
 #include "platform/random.h"
 
 #include <cstddef>

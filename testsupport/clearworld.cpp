@@ -1,4 +1,4 @@
-#include "robust/clearworld.h"
+#include "testsupport/clearworld.h"
 
 #include "world/world.h"
 

@@ -1,8 +1,9 @@
-#include "support/levelfixture.h"
+#include "testsupport/levelfixture.h"
 
+#include "testsupport/checkfailure.h"
 #include "world/world.h"
 
-#include <gtest/gtest.h>
+#include <string>
 
 void loadlevel(std::initializer_list<std::string_view> rows) {
     resetworld();
@@ -11,7 +12,9 @@ void loadlevel(std::initializer_list<std::string_view> rows) {
     actorcount = 0;
     int y = 0;
     for (std::string_view row : rows) {
-        EXPECT_EQ(static_cast<int>(row.size()), size) << "row " << y << " of the level";
+        if (static_cast<int>(row.size()) != size)
+            checkfailed("row " + std::to_string(y) + " of the level is " +
+                        std::to_string(row.size()) + " long, not " + std::to_string(size));
         for (int x = 0; x < static_cast<int>(row.size()); ++x) {
             const char c = row[static_cast<std::size_t>(x)];
             levelgrid[x][y].wall = c == '#' ? 1 : 0;

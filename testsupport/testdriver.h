@@ -1,0 +1,48 @@
+#pragma once
+// What a check does to the game's controls, as a player does it with the
+// keyboard and the mouse, written once against the platform's controls.
+// Each desktop backend implements it (the Qt one in testsupport/qt/); a
+// test that drives the game through it runs on every backend. The boxes the
+// game shows are read from the recording sink (testsupport/recordingmessages.h).
+#include "platform/controls.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// Keys that edit a field rather than type into it, for use inside typed
+// text: Backspace, Home, Delete.
+constexpr char keybackspace = '\b', keyhome = '\x01', keydelete = '\x7f';
+
+class TestDriver {
+  public:
+    virtual ~TestDriver() = default;
+
+    // Shows the window as the program does (centred), makes it the active
+    // window and waits until the desktop shows it; false if it never does.
+    virtual bool show(TForm &window) = 0;
+    // A left click, at the control's centre or at (x, y) within it.
+    virtual void click(TControl &control) = 0;
+    virtual void clickat(TControl &control, int x, int y) = 0;
+    // One key pressed and released in the control: a character types
+    // itself; keybackspace, keyhome and keydelete press those keys.
+    virtual void key(TControl &control, char key) = 0;
+    // The desktop's Quit key (Ctrl+Q) pressed in the control.
+    virtual void quitkey(TControl &control) = 0;
+    // Runs `painted` on every repaint of the control, also those the desktop
+    // asks for, for as long as the returned watch lives.
+    struct Watch {
+        virtual ~Watch() = default;
+    };
+    virtual std::unique_ptr<Watch> watchpaints(TControl &control,
+                                               std::function<void()> painted) = 0;
+
+    // Each character of text as one key.
+    void type(TControl &control, const std::string &text) {
+        for (const char c : text)
+            key(control, c);
+    }
+};
+
+// The driver of the backend this build uses.
+TestDriver &testdriver();
