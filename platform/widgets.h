@@ -56,3 +56,7 @@ class ImageWidget : public Clickable<QWidget> {
     void updateopaque();
     const QImage *image_ = nullptr;
 };
+
+// Tells Qt's accessibility how to describe the widgets above to a screen
+// reader (platform/accessibility.cpp); once a program, before the first is made.
+void describecontrols();

@@ -2,6 +2,7 @@
 #include "platform/testaccess.h"
 #include "support/formfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -112,6 +113,56 @@ TEST_F(Controls, TheLogKeepsEveryLineAndShowsTheNewestOnceFull) {
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_FALSE(bar->isVisible());
+}
+
+// What a screen reader is told: each control's role and name, and which
+// label names a field.
+TEST_F(Controls, AScreenReaderNamesEveryControl) {
+    struct row {
+        const char *name;
+        TControl &control;
+        QAccessible::Role role;
+        TLabel *label; // the label that names it, if any
+    };
+    TForm1 &f = *form;
+    const row rows[] = {
+        {"Screensize", f.settinggamescreensize, QAccessible::EditableText, &f.Label5},
+        {"Level", f.settinglevelsize, QAccessible::EditableText, &f.Label3},
+        {"Actors", f.settinglevelactors, QAccessible::EditableText, &f.Label4},
+        {"Walls%", f.settinglevelwallpercentage, QAccessible::EditableText, &f.Label6},
+        {"Begin Mission", f.Panel1, QAccessible::Button, nullptr},
+        {"Quit", f.Panel2, QAccessible::Button, nullptr},
+        {"View", f.gamescreen, QAccessible::Graphic, nullptr},
+        {"Log", f.debugmemo1, QAccessible::EditableText, nullptr},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(qtwidget(r.control));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->text(QAccessible::Name).toStdString(), r.name);
+        EXPECT_EQ(control->role(), r.role);
+        if (r.label == nullptr) continue;
+        const auto labels = control->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->object(), qtwidget(*r.label));
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(qtwidget(f.debugmemo1))->state().readOnly)
+        << "the log is read-only";
+}
+
+// A click-panel's press, as a screen reader makes it, is a click: it runs
+// once the reader's request has returned.
+TEST_F(Controls, PressingAPanelThroughItsActionClicksIt) {
+    int clicks = 0;
+    form->Panel2.OnClick = [&](TObject *) { ++clicks; };
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(qtwidget(form->Panel2));
+    QAccessibleActionInterface *actions = panel->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
