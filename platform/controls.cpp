@@ -172,7 +172,9 @@ void TForm::Close() {
 }
 
 void TForm::ShowCentred() {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!centred_ && screen != nullptr) {
+        centred_ = true;
         const QRect desktop = screen->availableGeometry();
         widget()->move(desktop.x() + (desktop.width() - Width()) / 2,
                        desktop.y() + (desktop.height() - Height()) / 2);

@@ -77,7 +77,8 @@ class TForm : public TControl {
     void SetCaption(const std::string &caption);
     // Ends the window; the program ends with its main window.
     void Close();
-    // Centred on the desktop the first time it is shown (unless moved before).
+    // Shows the window; the first time, centred on the desktop. Shown again
+    // later, it stays where it stood.
     void ShowCentred();
     // Chains the keyboard's tab order over the focusable controls by their
     // TabOrder, the window's own children before those of inner panels.
@@ -85,6 +86,9 @@ class TForm : public TControl {
     void DoCreate();
 
     TNotifyEvent OnCreate;
+
+  private:
+    bool centred_ = false;
 };
 
 // A click-panel: a raised (or flat) coloured area with a centred caption.

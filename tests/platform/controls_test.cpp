@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -113,6 +114,19 @@ TEST_F(Controls, TheLogKeepsEveryLineAndShowsTheNewestOnceFull) {
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_FALSE(bar->isVisible());
+}
+
+// The settings window is centred when it first shows; a window shown again
+// stays where it stood.
+TEST_F(Controls, AWindowIsCentredOnlyTheFirstTimeItShows) {
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->Left(), desktop.x() + (desktop.width() - form->Width()) / 2);
+    EXPECT_EQ(form->Top(), desktop.y() + (desktop.height() - form->Height()) / 2);
+    form->Hide();
+    form->SetBounds(3, 4, form->Width(), form->Height());
+    form->ShowCentred();
+    EXPECT_EQ(form->Left(), 3);
+    EXPECT_EQ(form->Top(), 4);
 }
 
 // What a screen reader is told: each control's role and name, and which
