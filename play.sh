@@ -4,8 +4,10 @@
 # where nobody sees it.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
-cmake --preset release >/dev/null
+tools/setup.sh play
+# The game alone: its tests and benchmarks need packages that ./test.sh and
+# ./bench.sh install.
+cmake --preset release -DQUORVEX_TESTS=OFF -DQUORVEX_BENCH=OFF >/dev/null
 cmake --build --preset release --target quorvex -j"$(nproc)" >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: running the game under Xvfb."

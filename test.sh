@@ -7,7 +7,7 @@
 # text-to-number conversion.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh test
 tools/lint.sh
 
 tools/build.sh ci

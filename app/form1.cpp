@@ -17,6 +17,12 @@ void designlabel(TLabel &label, int left, int top, int width, const char *captio
     label.SetCaption(caption);
 }
 
+// A field's label, which names it for a screen reader too.
+void designlabel(TLabel &label, int left, int top, int width, const char *caption, TEdit &field) {
+    designlabel(label, left, top, width, caption);
+    label.SetFocusControl(field);
+}
+
 void designclickpanel(TPanel &panel, int left, int top, const char *caption, int taborder) {
     panel.SetBounds(left, top, 89, 25);
     panel.SetCaption(caption);
@@ -35,14 +41,14 @@ TForm1::TForm1() {
     SetColor(clBtnFace);
     SetFont(designfont, designfontheight, clWindowText);
 
-    designlabel(Label5, 8, 8, 52, "Screensize");
+    designlabel(Label5, 8, 8, 52, "Screensize", settinggamescreensize);
     designedit(settinggamescreensize, 72, 8, "61", 6);
     designclickpanel(Panel1, 8, 40, "Begin Mission", 1);
-    designlabel(Label3, 104, 40, 26, "Level");
+    designlabel(Label3, 104, 40, 26, "Level", settinglevelsize);
     designedit(settinglevelsize, 144, 40, "22", 4);
-    designlabel(Label6, 184, 40, 34, "Walls%");
+    designlabel(Label6, 184, 40, 34, "Walls%", settinglevelwallpercentage);
     designedit(settinglevelwallpercentage, 224, 40, "20", 7);
-    designlabel(Label4, 104, 64, 30, "Actors");
+    designlabel(Label4, 104, 64, 30, "Actors", settinglevelactors);
     designedit(settinglevelactors, 144, 64, "7", 5);
 
     missionpanel.SetBounds(8, 104, 121, 81);
@@ -51,6 +57,7 @@ TForm1::TForm1() {
     missionpanel.SetTabOrder(0);
     missionpanel.Hide();
     gamescreen.SetBounds(8, 8, 33, 33);
+    gamescreen.SetAccessibleName("View");
     userinput.SetBounds(8, 48, 100, 21);
     userinput.SetReadOnly(true);
     userinput.SetTabOrder(0);
@@ -61,6 +68,7 @@ TForm1::TForm1() {
     debugmemo1.SetFont(designfont, designfontheight, clLime);
     debugmemo1.SetEnabled(false);
     debugmemo1.SetTabOrder(3);
+    debugmemo1.SetAccessibleName("Log");
     debugmemo1.Hide();
 
     designlabel(Label1, 8, 400, 0, "Quorvex, a turn-based tactical game");

@@ -83,11 +83,15 @@ xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 # Starts the program as a player would: no arguments, on the X server;
 # behind the command in wrapper when a test sets one (wrapper=(valgrind ...)).
 # slowness scales every wait on the program, for a wrapper that slows it.
+# Without a session bus of the test's own, the program gets none: D-Bus
+# would otherwise start one for the X server by itself (with dbus-x11
+# installed), which outlives the test.
 wrapper=()
 slowness=1
 startprogram() {
     install -d -m 700 "$work/runtime"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" \
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" "${wrapper[@]}" "$program" \
         >"$work/program.log" 2>&1 &
     programpid=$!
     started=("$programpid" "${started[@]}")

@@ -53,7 +53,9 @@ void handback(TForm1 &form) {
 
 // Runs on every change of the field's text, also the emptying below, which
 // re-enters it at once with the empty text (no command: it only hands back).
-// The field stays locked while a command is applied.
+// The field is locked while the player's own command is applied; the
+// emptying hands it back unlocked before the computer actors take their
+// turns, and the turn cycle hands it back once more when they are done.
 void TForm1::userinputChange(TObject *) {
     userinput.SetReadOnly(true);
     const command *c = recognise(userinput.Text());

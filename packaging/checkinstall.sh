@@ -2,8 +2,10 @@
 # Installs the built program into a scratch DESTDIR and checks it as a
 # desktop would see it: the tree, the menu entry and the AppStream metadata
 # (validated), the installed program started from there in a virtual X
-# server until its settings window shows, then Ctrl+Q; and the Debian and
-# tarball packages with what they hold and depend on.
+# server until its settings window shows, with the menu entry's window class
+# and an icon, then Ctrl+Q; and the Debian and tarball packages with what
+# they hold and depend on, the Debian one passing lintian without an error
+# or a warning.
 #   checkinstall.sh BUILDDIR APPID
 set -euo pipefail
 
@@ -14,10 +16,11 @@ appid=$2
 # shellcheck source=SCRIPTDIR/../e2e/xsession.sh
 source "$(dirname "$0")/../e2e/xsession.sh" "" ""
 root=$work/root
-program=$root/usr/bin/quorvex
+program=$root/usr/games/quorvex
 
 sizes=(16 32 48 64 128 256)
-expected=(bin/quorvex "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml")
+expected=(games/quorvex "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml"
+          share/man/man6/quorvex.6.gz share/doc/quorvex/copyright share/doc/quorvex/changelog.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$appid.png"); done
 
 # ---- the install tree
@@ -25,15 +28,15 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 diff <(printf 'usr/%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
     fail "the installed files differ from the expected tree (< expected, > installed)"
-[ -x "$root/usr/bin/quorvex" ] || fail "the program is not executable"
-file -b "$root/usr/bin/quorvex" | grep -q '^ELF' || fail "the program is no ELF executable"
+[ -x "$program" ] || fail "the program is not executable"
+file -b "$program" | grep -q '^ELF' || fail "the program is no ELF executable"
 for size in "${sizes[@]}"; do
     file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$appid.png" |
         grep -q "^PNG image data, $size x $size," || fail "the ${size} px icon is not a $size x $size PNG"
 done
-! readelf -d "$root/usr/bin/quorvex" | grep -Eq 'R(UN)?PATH' ||
+! readelf -d "$program" | grep -Eq 'R(UN)?PATH' ||
     fail "the installed program keeps a library path of the build"
-check "install tree: the program, the menu entry, the metadata, ${#sizes[@]} icons, nothing else"
+check "install tree: the program in games/, the menu entry, the metadata, ${#sizes[@]} icons, the manual page, copyright and changelog, nothing else"
 
 # ---- the menu entry and the metadata
 desktop-file-validate "$root/usr/share/applications/$appid.desktop" ||
@@ -50,9 +53,16 @@ startxserver
 startprogram
 read -r _ _ width height <<<"$(geometry "$mainwindow")"
 [ "$width x $height" = "557 x 478" ] || fail "the first window is $width x $height, not the settings window"
+# The desktop groups a window under the menu entry whose StartupWMClass is
+# one of the window's two class names.
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$appid.desktop")
+class=$(xprop -id "$mainwindow" WM_CLASS)
+grep -q "\"$wmclass\"" <<<"$class" || fail "the window's class ($class) is not the menu entry's ($wmclass)"
+xprop -id "$mainwindow" _NET_WM_ICON >"$work/icon"
+grep -qx '.*Icon (16 x 16):' "$work/icon" || fail "the window carries no 16 x 16 icon: $(head -c 200 "$work/icon")"
 presskey ctrl+q
 endsclean "on Ctrl+Q"
-check "the installed program shows its settings window and ends on Ctrl+Q with status 0"
+check "the installed program shows its settings window, of class $wmclass with its icon, and ends on Ctrl+Q with status 0"
 
 # ---- the packages
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G "DEB;TGZ" -B "$work/packages" >"$work/cpack.log" 2>&1) ||
@@ -72,6 +82,12 @@ for path in "${expected[@]}"; do
     grep -qx "\./usr/$path" "$work/contents" || fail "the package lacks /usr/$path"
 done
 check "quorvex_1.0.0_amd64.deb: section games, depends on the Qt 6 libraries, holds every file"
+
+# Debian's own package checker: any error or warning fails (-i lists each
+# tag's explanation; information and pedantic notes pass).
+lintian -i --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package: $(cat "$work/lintian.log")"
+check "lintian reports no error and no warning on quorvex_1.0.0_amd64.deb"
 
 tgz=$work/packages/quorvex-1.0.0-Linux.tar.gz
 [ -f "$tgz" ] || fail "no quorvex-1.0.0-Linux.tar.gz"

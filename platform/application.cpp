@@ -3,6 +3,9 @@
 #include "platform/quitkey.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QIcon>
 
 TApplication Application;
 
@@ -12,6 +15,18 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize(int &argc, char **argv) {
     if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
     installquitkey();
+}
+
+void TApplication::SetDesktopEntry(const std::string &appid) {
+    const QString name = QString::fromStdString(appid);
+    QGuiApplication::setDesktopFileName(name);
+    QIcon builtin;
+    QDirIterator pictures(QStringLiteral(":/icons"), QDirIterator::Subdirectories);
+    while (pictures.hasNext()) {
+        const QString file = pictures.next();
+        if (QFileInfo(file).completeBaseName() == name) builtin.addFile(file);
+    }
+    QApplication::setWindowIcon(QIcon::fromTheme(name, builtin));
 }
 
 int TApplication::Run() {

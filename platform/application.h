@@ -21,6 +21,12 @@ class TApplication {
     // The caption of every message box the program shows.
     std::string Title;
 
+    // Ties the windows to the desktop's menu entry APPID.desktop: the desktop
+    // file name the desktop groups them by, and the icon named APPID from
+    // the icon theme, or else the one built into the program (the pictures
+    // under :/icons, laid out as in the theme).
+    void SetDesktopEntry(const std::string &appid);
+
     // Creates a window from its design and runs its creation event; the
     // first one made is the main window.
     template <class T> void CreateForm(T *&form) {

@@ -1,13 +1,5 @@
 #include "platform/boxplacement.h"
 
-#include "platform/widgets.h"
-
-#include <QApplication>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QMessageBox>
-#include <QSpacerItem>
-
 #include <algorithm>
 
 namespace {
@@ -15,58 +7,25 @@ namespace {
 // Pixels between the picture and the box, room for the box's frame.
 constexpr int boxgap = 8;
 
-// Pixels a title bar takes beside its caption: the window's icon, three
-// buttons and the margins.
-constexpr int titlebarroom = 144;
-
-int clampedleft(int left, int width, const QRect &screen) {
-    return std::max(screen.left(), std::min(left, screen.right() + 1 - width));
-}
-
-int clampedtop(int top, int height, const QRect &screen) {
-    return std::max(screen.top(), std::min(top, screen.bottom() + 1 - height));
+// The start that keeps length pixels from start on within first … first + room − 1,
+// the first pixel first when they do not fit.
+int clamped(int start, int length, int first, int room) {
+    return std::max(first, std::min(start, first + room - length));
 }
 
 } // namespace
 
-QRect placebox(const QRect &box, const QRect &picture, const QRect &screen) {
-    QRect placed = box;
-    if (!picture.isNull()) {
-        const int right = picture.right() + 1 + boxgap;
-        const int left = picture.left() - boxgap - box.width();
-        if (right + box.width() <= screen.right() + 1)
-            placed.moveTo(right, picture.top());
-        else if (left >= screen.left())
-            placed.moveTo(left, picture.top());
+boxrect placebox(const boxrect &box, const boxrect &picture, const boxrect &screen) {
+    boxrect placed = box;
+    if (!picture.none()) {
+        const int right = picture.left + picture.width + boxgap;
+        const int left = picture.left - boxgap - box.width;
+        if (right + box.width <= screen.left + screen.width)
+            placed.left = right, placed.top = picture.top;
+        else if (left >= screen.left)
+            placed.left = left, placed.top = picture.top;
     }
-    placed.moveTo(clampedleft(placed.left(), placed.width(), screen),
-                  clampedtop(placed.top(), placed.height(), screen));
+    placed.left = clamped(placed.left, placed.width, screen.left, screen.width);
+    placed.top = clamped(placed.top, placed.height, screen.top, screen.height);
     return placed;
-}
-
-int captionwidth(const QString &caption) {
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    return title.horizontalAdvance(caption) + titlebarroom;
-}
-
-QRect shownpicture() {
-    QRect largest;
-    QWidgetList widgets;
-    for (const QWidget *window : QApplication::topLevelWidgets())
-        widgets += window->findChildren<QWidget *>();
-    for (const QWidget *child : widgets) {
-        if (dynamic_cast<const ImageWidget *>(child) == nullptr || !child->isVisible()) continue;
-        const QRect shown(child->mapToGlobal(QPoint(0, 0)), child->size());
-        if (largest.isNull() || shown.width() * shown.height() > largest.width() * largest.height())
-            largest = shown;
-    }
-    return largest;
-}
-
-void widenforcaption(QMessageBox &box) {
-    auto *grid = qobject_cast<QGridLayout *>(box.layout());
-    if (grid == nullptr) return;
-    grid->addItem(new QSpacerItem(captionwidth(box.windowTitle()), 0, QSizePolicy::Fixed,
-                                  QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
 }

@@ -135,6 +135,10 @@ void TControl::SetFont(const std::string &name, int height, TColor colour) {
     setrole(*widget_, QPalette::Text, qcolour(colour, *widget_));
 }
 
+void TControl::SetAccessibleName(const std::string &name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
 void TControl::SetTabOrder(int order) {
     widget_->setProperty(taborderproperty, order);
 }
@@ -168,7 +172,9 @@ void TForm::Close() {
 }
 
 void TForm::ShowCentred() {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!centred_ && screen != nullptr) {
+        centred_ = true;
         const QRect desktop = screen->availableGeometry();
         widget()->move(desktop.x() + (desktop.width() - Width()) / 2,
                        desktop.y() + (desktop.height() - Height()) / 2);
@@ -190,6 +196,7 @@ void TForm::DoCreate() {
 // ---- TPanel
 
 TPanel::TPanel(TControl &parent) : TControl(new PanelWidget(widgetof(parent))) {
+    describecontrols();
     auto *panel = static_cast<PanelWidget *>(widget());
     panel->setFocusPolicy(Qt::NoFocus);
     panel->clicked = [this] { dispatchevent(OnClick, this); };
@@ -227,6 +234,10 @@ void TLabel::SetCaption(const std::string &caption) {
     auto *label = static_cast<QLabel *>(widget());
     label->setText(QString::fromStdString(caption));
     label->resize(label->sizeHint().width(), label->height());
+}
+
+void TLabel::SetFocusControl(TControl &control) {
+    static_cast<QLabel *>(widget())->setBuddy(widgetof(control));
 }
 
 // ---- TEdit
@@ -300,6 +311,7 @@ std::string TStrings::operator[](int index) const {
 // ---- TImage
 
 TImage::TImage(TControl &parent) : TControl(new ImageWidget(widgetof(parent))) {
+    describecontrols();
     static_cast<ImageWidget *>(widget())->clicked = [this] { dispatchevent(OnClick, this); };
 }
 

@@ -44,6 +44,9 @@ class TControl : public TObject {
     virtual void SetColor(TColor colour);
     // A font height below 0 is the character height in pixels.
     void SetFont(const std::string &name, int height, TColor colour);
+    // The name a screen reader gives the control, where no caption or label
+    // names it.
+    void SetAccessibleName(const std::string &name);
 
     // Keyboard focus among the controls that take it; the window's
     // UpdateTabOrder chains them by this order.
@@ -74,7 +77,8 @@ class TForm : public TControl {
     void SetCaption(const std::string &caption);
     // Ends the window; the program ends with its main window.
     void Close();
-    // Centred on the desktop the first time it is shown (unless moved before).
+    // Shows the window; the first time, centred on the desktop. Shown again
+    // later, it stays where it stood.
     void ShowCentred();
     // Chains the keyboard's tab order over the focusable controls by their
     // TabOrder, the window's own children before those of inner panels.
@@ -82,6 +86,9 @@ class TForm : public TControl {
     void DoCreate();
 
     TNotifyEvent OnCreate;
+
+  private:
+    bool centred_ = false;
 };
 
 // A click-panel: a raised (or flat) coloured area with a centred caption.
@@ -102,6 +109,9 @@ class TLabel : public TControl {
     std::string Caption() const;
     // Sets the text; the label then takes its text's width.
     void SetCaption(const std::string &caption);
+    // The control the label names: a screen reader reads the label's text
+    // as the control's name.
+    void SetFocusControl(TControl &control);
 };
 
 // A one-line text field. Its change event runs at once, before the change

@@ -4,11 +4,49 @@
 #include "platform/boxplacement.h"
 #include "platform/quitkey.h"
 
+#include "platform/widgets.h"
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 
 namespace {
+
+// Pixels a title bar takes beside its caption: the window's icon, three
+// buttons and the margins.
+constexpr int titlebarroom = 144;
+
+boxrect plain(const QRect &rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+// The largest picture the program shows, on the desktop; none when it shows
+// none.
+boxrect shownpicture() {
+    QRect largest;
+    QWidgetList widgets;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        widgets += window->findChildren<QWidget *>();
+    for (const QWidget *child : widgets) {
+        if (dynamic_cast<const ImageWidget *>(child) == nullptr || !child->isVisible()) continue;
+        const QRect shown(child->mapToGlobal(QPoint(0, 0)), child->size());
+        if (largest.isNull() || shown.width() * shown.height() > largest.width() * largest.height())
+            largest = shown;
+    }
+    return plain(largest);
+}
+
+// Keeps the box at least captionwidth() wide; call before it is shown.
+void widenforcaption(QMessageBox &box) {
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (grid == nullptr) return;
+    grid->addItem(new QSpacerItem(captionwidth(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 // A box that moves beside the program's picture once it knows its size.
 class PlacedBox : public QMessageBox {
@@ -18,9 +56,9 @@ class PlacedBox : public QMessageBox {
   protected:
     void showEvent(QShowEvent *event) override {
         QMessageBox::showEvent(event);
-        const QRect place =
-            placebox(frameGeometry(), shownpicture(), screen()->availableGeometry());
-        move(place.topLeft());
+        const boxrect place =
+            placebox(plain(frameGeometry()), shownpicture(), plain(screen()->availableGeometry()));
+        move(place.left, place.top);
     }
 };
 
@@ -66,6 +104,11 @@ void ShowMessage(const std::string &text) {
 
 void ShowErrorBox(const std::string &text) {
     current->show(messagekind::error, Application.Title, shown(text));
+}
+
+int captionwidth(const QString &caption) {
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    return title.horizontalAdvance(caption) + titlebarroom;
 }
 
 MessageSink *setmessagesink(MessageSink *sink) {

@@ -1,6 +1,6 @@
 #pragma once
 // The Qt widgets behind the controls that need behaviour of their own.
-// Only the platform sees this file.
+// Private to the platform: only its own files and its tests include it.
 #include <QFrame>
 #include <QMouseEvent>
 #include <QWidget>
@@ -56,3 +56,11 @@ class ImageWidget : public Clickable<QWidget> {
     void updateopaque();
     const QImage *image_ = nullptr;
 };
+
+// The width a message box needs to show the caption in its title bar, with
+// the window's icon and buttons beside it (platform/messages.cpp).
+int captionwidth(const QString &caption);
+
+// Tells Qt's accessibility how to describe the widgets above to a screen
+// reader (platform/accessibility.cpp); once a program, before the first is made.
+void describecontrols();

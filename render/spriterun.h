@@ -16,10 +16,10 @@ constexpr std::uint8_t facesup = 1 << dirup, facesright = 1 << dirright, facesdo
 constexpr std::uint8_t anyfacing = 0xFF;
 constexpr std::int32_t anygrade = std::numeric_limits<std::int32_t>::min();
 
-// own: the colour the picture is painted in.
 // Every picture keeps to the spritecell × spritecell pixels of its cell.
 constexpr std::int32_t spritecell = 11;
 
+// The ink of a run: own, the colour the picture is painted in, or black.
 enum class ink : std::uint8_t { own, black };
 
 // Columns first … last of one row of the cell (0 … 10 each).

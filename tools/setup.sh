@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing need, from Debian's packages.
+# Installs what the game needs from Debian's packages:
+#   tools/setup.sh play   building and playing it (also without a display)
+#   tools/setup.sh        that and what its tests and benchmarks need
 # Does nothing when everything is there already.
 set -euo pipefail
 
-packages=(
+play=(
   cmake g++ make
-  qt6-base-dev libgl-dev libx11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  qt6-base-dev libgl-dev
+  xvfb xauth
   fonts-dejavu-core
+)
+test=(
+  libx11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xdotool imagemagick x11-utils
   clang libclang-rt-14-dev clang-format shellcheck
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
+  dbus-x11 at-spi2-core python3-pyatspi
   valgrind
 )
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: tools/setup.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 // wide enough for their caption; the rule alone and then the real boxes.
 #include "platform/boxplacement.h"
 #include "platform/messages.h"
+#include "platform/widgets.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
 #include "testsupport/qt/testaccess.h"
@@ -20,8 +21,10 @@ namespace {
 
 struct PlaceRow {
     const char *name;
-    QRect box, picture, screen;
-    QPoint expected;
+    boxrect box, picture, screen;
+    struct {
+        int left, top;
+    } expected;
 };
 
 void PrintTo(const PlaceRow &row, std::ostream *out) {
@@ -32,13 +35,15 @@ class BoxPlacement : public ::testing::TestWithParam<PlaceRow> {};
 
 TEST_P(BoxPlacement, BesideThePictureAndOnTheScreen) {
     const PlaceRow &row = GetParam();
-    const QRect placed = placebox(row.box, row.picture, row.screen);
-    EXPECT_EQ(placed.topLeft(), row.expected);
-    EXPECT_EQ(placed.size(), row.box.size());
+    const boxrect placed = placebox(row.box, row.picture, row.screen);
+    EXPECT_EQ(placed.left, row.expected.left);
+    EXPECT_EQ(placed.top, row.expected.top);
+    EXPECT_EQ(placed.width, row.box.width);
+    EXPECT_EQ(placed.height, row.box.height);
 }
 
-const QRect desktop(0, 0, 1280, 1024);
-const QRect view(51, 51, 671, 671); // the default mission's view at 50, 50
+const boxrect desktop{0, 0, 1280, 1024};
+const boxrect view{51, 51, 671, 671}; // the default mission's view at 50, 50
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, BoxPlacement,
@@ -66,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 800, 600},
                  {118, 528}},
         PlaceRow{
-            "no picture only kept on the screen", {-50, -20, 217, 72}, QRect(), desktop, {0, 0}},
+            "no picture only kept on the screen", {-50, -20, 217, 72}, boxrect(), desktop, {0, 0}},
         PlaceRow{"larger than the screen from its top left",
                  {100, 100, 900, 700},
-                 QRect(),
+                 boxrect(),
                  {0, 0, 800, 600},
                  {0, 0}},
         PlaceRow{"second screen",
