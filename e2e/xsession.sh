@@ -158,6 +158,12 @@ shot() { timeout 20 import -window root "png:$work/$1.png"; }
 
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
 
+# Whether the screen now differs from screenshot $1 (taken as probe).
+changedfrom() {
+    shot probe
+    ! same "$1" probe
+}
+
 # A screenshot once the screen has settled: two taken in a row alike.
 settledshot() {
     shot "$1"
