@@ -83,11 +83,16 @@ xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 # Starts the program as a player would: no arguments, on the X server;
 # behind the command in wrapper when a test sets one (wrapper=(valgrind ...)).
 # slowness scales every wait on the program, for a wrapper that slows it.
+# Without a session bus of the test's own, the program is given an address
+# where none answers: otherwise libdbus launches a bus for the X server
+# (dbus-x11), a daemon that outlives the test, and Qt's thread for it shows
+# under memcheck as a leak of the library's.
 wrapper=()
 slowness=1
 startprogram() {
     install -d -m 700 "$work/runtime"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" \
+    DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/nobus} \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" \
         >"$work/program.log" 2>&1 &
     programpid=$!
     started=("$programpid" "${started[@]}")
