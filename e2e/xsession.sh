@@ -85,8 +85,7 @@ xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 # slowness scales every wait on the program, for a wrapper that slows it.
 # Without a session bus of the test's own, the program is given an address
 # where none answers: otherwise libdbus launches a bus for the X server
-# (dbus-x11), a daemon that outlives the test, and Qt's thread for it shows
-# under memcheck as a leak of the library's.
+# (dbus-x11), a daemon that outlives the test and that nobody stops.
 wrapper=()
 slowness=1
 startprogram() {
