@@ -81,7 +81,7 @@ void startuppair(benchmark::State &state) {
         const startup &b = barefirst ? first : second;
         const startup &g = barefirst ? second : first;
         if (!b.ok || !g.ok) {
-            state.SkipWithError("a program did not report its first paint");
+            state.SkipWithError("a program did not report its first paint and its peak memory");
             return;
         }
         bare += b.seconds, game += g.seconds;

@@ -11,8 +11,9 @@ for dir in "$@"; do
     log=$dir/Testing/Temporary/LastTest.log
     [ -f "$log" ] || continue
     name=$(basename "$dir")
-    grep -h '^robustness: \|^extra mission from the clock' "$log" | sed "s|^|$name: |"
-    grep -h '^robustness: missionfuzz' "$log" | awk -v name="$name" '
+    # A log without figures (a run of other tests) prints none and goes on.
+    { grep -h '^robustness: \|^extra mission from the clock' "$log" || true; } | sed "s|^|$name: |"
+    { grep -h '^robustness: missionfuzz' "$log" || true; } | awk -v name="$name" '
         function after(words,   i) { i = index($0, words); return i ? substr($0, i + length(words)) : "" }
         { gsub(",", ""); missions += $4; keys += $6; violations += $8
           boxes += after(" boxes during play ")
