@@ -1,6 +1,7 @@
 // Linked into the start-up benchmark's programs only: once the program's
 // first window has been painted and put on screen, prints the moment
-// (CLOCK_MONOTONIC, nanoseconds) on standard output and ends the program.
+// (CLOCK_MONOTONIC, nanoseconds) and the program's own peak memory so far
+// (VmHWM, KiB), "<moment> <peak>", on standard output and ends the program.
 // It sets itself up when the program makes its QApplication, so the program
 // itself needs no change.
 #include <QCoreApplication>
@@ -9,9 +10,24 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
+
+// This process's peak resident memory in KiB, as the kernel counts it since
+// the program was started (exec begins the count afresh); 0 if unknown.
+long long peakkib() {
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return 0;
+    long long kib = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atoll(line + 6);
+    std::fclose(status);
+    return kib;
+}
 
 class FirstPaint : public QObject {
   public:
@@ -26,8 +42,9 @@ class FirstPaint : public QObject {
             QTimer::singleShot(0, this, [] {
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n",
-                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::printf("%lld %lld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                            peakkib());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

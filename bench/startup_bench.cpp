@@ -1,16 +1,18 @@
 // Start-up: the game and a bare Qt Widgets program, each started as its own
 // process, in turns, until its first window has been painted on the
-// offscreen screen. Both report the moment of that paint themselves (see
-// firstpaint.cpp); the peak memory is the kernel's count for the finished
-// process.
+// offscreen screen. Both report the moment of that paint and their own peak
+// memory up to it themselves (see firstpaint.cpp): the peak is the child's
+// VmHWM, which exec starts afresh. (The ru_maxrss that wait4 gives is no
+// use here: a spawned child's count starts from the spawning process's peak,
+// so both programs would report the benchmark's own.)
 #include "bench/benchrows.h"
 #include "bench/table.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -23,7 +25,7 @@ namespace {
 struct startup {
     bool ok = false;
     double seconds = 0; // from the spawn to the first paint
-    double peakkib = 0;
+    double peakkib = 0; // the child's own, at its first paint
 };
 
 std::int64_t monotonicns() {
@@ -32,8 +34,8 @@ std::int64_t monotonicns() {
     return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-// Starts the program, reads the moment of its first paint from its output
-// and waits for it to end.
+// Starts the program, reads the moment of its first paint and its peak
+// memory from its output and waits for it to end.
 startup launch(const char *program) {
     startup result;
     int out[2];
@@ -58,13 +60,14 @@ startup launch(const char *program) {
     close(out[0]);
     if (spawned != 0) return result;
     int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const long long painted = std::strtoll(text.c_str(), nullptr, 10);
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && painted > begin;
+    char *rest = nullptr;
+    const long long painted = std::strtoll(text.c_str(), &rest, 10);
+    const long long peak = std::strtoll(rest, nullptr, 10);
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && painted > begin && peak > 0;
     result.seconds = static_cast<double>(painted - begin) * 1e-9;
-    result.peakkib = static_cast<double>(usage.ru_maxrss);
+    result.peakkib = static_cast<double>(peak);
     return result;
 }
 
@@ -78,7 +81,7 @@ void startuppair(benchmark::State &state) {
         const startup &b = barefirst ? first : second;
         const startup &g = barefirst ? second : first;
         if (!b.ok || !g.ok) {
-            state.SkipWithError("a program did not report its first paint");
+            state.SkipWithError("a program did not report its first paint and its peak memory");
             return;
         }
         bare += b.seconds, game += g.seconds;
@@ -86,6 +89,9 @@ void startuppair(benchmark::State &state) {
     }
     state.counters["paint"] = game / bare;
     state.counters["memory"] = gamepeak / barepeak;
+    const double turns = static_cast<double>(std::max(turn, 1L));
+    state.counters["gamemib"] = gamepeak / turns / 1024;
+    state.counters["baremib"] = barepeak / turns / 1024;
 }
 
 } // namespace
@@ -95,6 +101,8 @@ void addstartuprows() {
                              "one text label (fonts loaded)";
     addrows("startup", startuppair,
             {{"paint", "start-up to the settings window's first paint (offscreen)", bare, 1.1},
-             {"memory", "peak memory at the settings window", "the same bare program", 1.05}},
+             {"memory", "peak memory at the settings window", "the same bare program", 1.05},
+             {"gamemib", "the game's own peak (VmHWM), MiB", "—", 0, " MiB"},
+             {"baremib", "the bare program's own peak (VmHWM), MiB", "—", 0, " MiB"}},
             55, 2);
 }

@@ -86,18 +86,22 @@ void TableReporter::Finalize() {
         if (found == results.end() && errors.count(bench.name) == 0) continue; // filtered out
         for (const tablerow &row : bench.rows) {
             std::printf("| %s | %s | ", row.figure.c_str(), row.floor.c_str());
-            if (found == results.end()) {
+            if (found == results.end() || errors.count(bench.name) != 0) {
                 std::printf("failed: %s | | |\n", errors[bench.name].c_str());
+                ++judged_, ++missed_;
                 continue;
             }
             const auto value = [&](const char *statistic) {
                 return found->second[statistic][row.counter].value;
             };
             const double median = value("median");
-            std::printf("%.2f× | %.2f–%.2f× | ", median, value("p10"), value("p90"));
-            if (row.goal > 0)
-                std::printf("≤ %.2f× %s |\n", row.goal, median <= row.goal ? "met" : "MISSED");
-            else
+            const char *unit = row.unit.c_str();
+            std::printf("%.2f%s | %.2f–%.2f%s | ", median, unit, value("p10"), value("p90"), unit);
+            if (row.goal > 0) {
+                const bool met = median <= row.goal;
+                std::printf("≤ %.2f%s %s |\n", row.goal, unit, met ? "met" : "MISSED");
+                ++judged_, missed_ += met ? 0 : 1;
+            } else
                 std::printf("— |\n");
         }
     }

@@ -9,7 +9,8 @@
 struct tablerow {
     std::string counter; // the benchmark's counter that holds the ratio
     std::string figure, floor;
-    double goal; // 0: a figure shown for information, without a goal
+    double goal;            // 0: a figure shown for information, without a goal
+    std::string unit = "×"; // what the figure counts: a ratio, unless told
 };
 
 // Registers a benchmark whose counters are ratios, repeated `repetitions`
@@ -24,4 +25,11 @@ class TableReporter : public benchmark::BenchmarkReporter {
     bool ReportContext(const Context &context) override;
     void ReportRuns(const std::vector<Run> &runs) override;
     void Finalize() override;
+
+    // Whether at least one row with a goal ran and every such row met it
+    // (a row that failed to run met none).
+    bool allmet() const { return judged_ > 0 && missed_ == 0; }
+
+  private:
+    int judged_ = 0, missed_ = 0;
 };

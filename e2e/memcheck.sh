@@ -38,8 +38,14 @@ check "six stage messages, dismissed"
 typetext AA
 within $((10 * slowness)) logshown || fail "the fight's death was not logged"
 check "A, A: the foe killed, its death logged"
-typetext qq
-sleep 2
+# Each wait is a turn of the computer actors, which changes the picture;
+# the screen is waited on until it does, the fight's repaints settled first.
+for n in 1 2; do
+    settledshot beforewait$n
+    typetext q
+    within $((10 * slowness)) changedfrom beforewait$n || fail "wait $n changed nothing on the screen"
+done
+check "q, q: two waits, each a turn of the computer actors on the screen"
 closeandwait
 check "the window closed; the program ended with status 0"
 

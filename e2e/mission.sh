@@ -3,7 +3,9 @@
 # would: the settings screen, Begin Mission with its six stage messages, the
 # first picture, a fight, and commands typed into the game, each checked on
 # screen. The seed is fixed, so the mission is the same every run: the game
-# of tests/golden/playerstrikes.txt.
+# of tests/golden/playerstrikes.txt, then a known path. Every step of it is
+# asserted; one that is not there (a wall, a free cell, where the player's
+# actor stands) fails the test.
 #   mission.sh PROGRAM CLOSEWINDOW
 # shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
@@ -40,7 +42,8 @@ firstlevel='#######################
 viewleft=51 viewtop=51 cells=61 tile=11 centre=30
 bartop=$((viewtop + 671 - 105)) barbottom=$((viewtop + 671 - 3))
 
-# The player's steps: letter, then the change of column and row.
+# The four ways, W D S A (up, right, down, left): letter, then the change of
+# column and row.
 letters=(W D S A) columns=(0 1 0 -1) rows=(-1 0 1 0)
 
 # The settings screen: 557 x 478, centred on the 1280 x 1024 screen.
@@ -133,37 +136,18 @@ beginmission() {
     check "log panel: black"
 }
 
-# Sets way to the first direction whose neighbour of the player's cell shows
-# $2 in grid $1; fails (status 1) when there is none.
-finddirection() {
-    local i
-    for i in 0 1 2 3; do
-        if [ "$(cellof "$1" $((centre + columns[i])) $((centre + rows[i])))" = "$2" ]; then
-            way=$i
-            return 0
-        fi
-    done
-    return 1
-}
-
-# Types command $1 and reads the view it leaves in grid $2. With a third
-# argument the command must change the picture: the screen is first waited
-# on (bounded) until it does, so a slow program is not read too early. Sets
-# died when the player's actor no longer stands in the middle of the view.
+# Types command $1 and reads the view it leaves in grid $2. The command must
+# change the picture: the screen is first waited on (bounded) until it does,
+# so a slow program is not read too early. The player's actor must still
+# stand in the middle of the view: in the seeded mission it never dies.
 play() {
     typetext "$1"
-    if [ -n "${3:-}" ]; then
-        within 10 changedfrom "$latest" || fail "$1 changed nothing on the screen"
-    fi
+    within 10 changedfrom "$latest" || fail "$1 changed nothing on the screen"
     latest=$2
     settledshot "$2"
     viewgrid "$2" "$viewleft" "$viewtop" "$cells" "$tile"
-    [ "$(cellof "$2" $centre $centre)" = "@" ] || died=1
-}
-
-changedfrom() {
-    shot probe
-    ! same "$1" probe
+    [ "$(cellof "$2" $centre $centre)" = "@" ] ||
+        fail "after $1 the player's actor no longer stands in the middle of the view"
 }
 
 # Whether grid $2 shows the level of grid $1 moved by the player's step in
@@ -174,6 +158,25 @@ moved() {
     read -r ox oy <<<"$(levelorigin "$1")"
     [ "$(levelorigin "$2")" = "$((ox - dx)) $((oy - dy))" ] &&
         [ "$(levelonly "$1")" = "$(levelonly "$2")" ]
+}
+
+# The level cell the player's actor stands on in grid $1, "x, y": the view
+# is centred on it.
+playercell() {
+    read -r ox oy <<<"$(levelorigin "$1")"
+    echo "$((centre - ox)), $((centre - oy))"
+}
+
+# Fails unless grid $1 shows the player's actor on level cell $2 ("x, y")
+# and $4 ('#' wall, '.' floor) beside it in direction $3: a step of the
+# seeded mission that the rest of the script relies on.
+expectpath() {
+    [ "$(playercell "$1")" = "$2" ] ||
+        fail "the player's actor stands at $(playercell "$1"), not at $2 as the seeded mission has it"
+    local seen
+    seen=$(cellof "$1" $((centre + columns[$3])) $((centre + rows[$3])))
+    [ "$seen" = "$4" ] ||
+        fail "at $2 the cell towards ${letters[$3]} shows '$seen', not '$4' as the seeded mission has it"
 }
 
 # Whether screenshots $1 and $2 differ, and only in the view's middle cell,
@@ -187,10 +190,12 @@ onlyplayerchanged() {
     ! same "$1" "$2" && same "$1.masked" "$2.masked"
 }
 
-# Commands, each checked on screen. Stops early, with died set, when a
-# computer actor has killed the player's actor.
+# The seeded mission's commands, each checked on screen, along the path the
+# game takes with seed 861 (tests/golden/playerstrikes.txt plays its start):
+# the fight, a wait, W into the wall above 21, 9, S down onto the floor at
+# 21, 10, then w twice: a turn to face up, and the step back to 21, 9.
 playcommands() {
-    died=0 blockedtried=0 latest=start
+    latest=start
     # A letter that is no command stays in the field: nothing happens, the
     # computer actors do not act; deleting it changes nothing either.
     typetext x
@@ -205,60 +210,39 @@ playcommands() {
 
     # "q" waits: the computer actors act, the player stays.
     play q waited
-    [ "$died" -eq 0 ] || return 0
-    moved start waited || fail "q moved the player or the view"
-    check "q: the player stays, the view stays centred"
-    tryblocked
-    [ "$died" -eq 0 ] || return 0
+    moved struck2 waited || fail "q moved the player or the view"
+    check "q: the computer actors act; the player stays, the view stays centred"
+
+    # A step into a wall: the computer actors act, the player stays.
+    expectpath waited "21, 9" 0 '#'
+    play W blocked
+    moved waited blocked || fail "W into a wall moved the player"
+    check "W into the wall above 21, 9: the player stays"
 
     # An upper-case letter towards free floor steps there; the view follows.
-    local before=$latest tries=0
-    until finddirection "$before" .; do
-        tries=$((tries + 1))
-        [ "$tries" -le 10 ] || fail "no free floor next to the player after 10 waits"
-        play q "wait$tries"
-        [ "$died" -eq 0 ] || return 0
-        before="wait$tries"
-    done
-    play "${letters[way]}" stepped changes
-    [ "$died" -eq 0 ] || return 0
-    moved "$before" stepped "$way" || fail "${letters[way]} did not step onto free floor"
-    check "${letters[way]}: one step, the view re-centred on the player"
-    tryblocked
-    [ "$died" -eq 0 ] || return 0
+    expectpath blocked "21, 9" 2 .
+    play S stepped
+    moved blocked stepped 2 || fail "S did not step onto free floor"
+    expectpath stepped "21, 10" 0 .
+    check "S: one step to 21, 10, the view re-centred on the player"
 
-    # The lower-case letter towards free floor turns the actor that way, or
-    # steps if it faces that way already; pressed again, it surely steps.
-    if finddirection "$latest" .; then
-        local from=$latest
-        local letter
-        letter=${letters[way],,}
-        play "$letter" lower1 changes
-        [ "$died" -eq 0 ] || return 0
-        if moved "$from" lower1; then
-            play "$letter" lower2 changes
-            [ "$died" -eq 0 ] || return 0
-            onlyplayerchanged "$from" lower1 || fail "$letter did not turn the player's actor alone"
-            moved lower1 lower2 "$way" || fail "$letter after turning did not step"
-            check "$letter: a turn (the player's actor alone redrawn), then a step"
-        else
-            moved "$from" lower1 "$way" || fail "$letter neither turned nor stepped"
-            check "$letter: a step, already facing that way"
-        fi
-    fi
-
-    tryblocked
-    [ "$blockedtried" -eq 1 ] || echo "note: never next to a wall; the blocked step is not tried"
+    # The lower-case letter towards free floor turns the actor that way
+    # (it faces down after S); pressed again, it steps.
+    play w turned
+    onlyplayerchanged stepped turned || fail "w did not turn the player's actor alone"
+    moved stepped turned || fail "w moved the player instead of turning it"
+    play w steppedback
+    moved turned steppedback 0 || fail "w after turning did not step"
+    expectpath steppedback "21, 9" 2 .
+    check "w: a turn (the player's actor alone redrawn), then a step back to 21, 9"
 }
 
 # The known fight: the foe on the left (actor 6) falls to the second blow,
 # the player's actor keeps its place, and the log says so.
 fight() {
-    play A struck1 changes
-    [ "$died" -eq 0 ] || fail "the player's actor died in the fight"
+    play A struck1
     [ "$(cellof struck1 $((centre - 1)) $centre)" = "@" ] || fail "the foe fell to the first blow"
-    play A struck2 changes
-    [ "$died" -eq 0 ] || fail "the player's actor died in the fight"
+    play A struck2
     moved struck1 struck2 || fail "the player's actor moved while striking"
     [ "$(cellof struck2 $((centre - 1)) $centre)" != "@" ] || fail "the foe still stands"
     local x=$((viewleft + (centre - 1) * tile + 5)) y=$((viewtop + centre * tile + 9))
@@ -295,24 +279,10 @@ levelpicture() {
     awk 'NF { sub(/^ +/, ""); sub(/ +$/, ""); print }' "$work/$1.grid"
 }
 
-# A step into a wall, tried once when the latest view shows a wall next to
-# the player: the player stays.
-tryblocked() {
-    [ "$blockedtried" -eq 0 ] || return 0
-    local from=$latest
-    finddirection "$from" '#' || return 0
-    blockedtried=1
-    play "${letters[way]}" blocked
-    [ "$died" -eq 0 ] || return 0
-    moved "$from" blocked || fail "${letters[way]} into a wall moved the player"
-    check "${letters[way]} into a wall: the player stays"
-}
-
 startxserver
 startprogram
 settingsscreen
 beginmission
 playcommands
-[ "$died" -eq 0 ] || fail "the player's actor died; the seeded mission does not end so"
 closeandwait
 check "closing the window ends the program"

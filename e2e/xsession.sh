@@ -83,15 +83,15 @@ xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 # Starts the program as a player would: no arguments, on the X server;
 # behind the command in wrapper when a test sets one (wrapper=(valgrind ...)).
 # slowness scales every wait on the program, for a wrapper that slows it.
-# Without a session bus of the test's own, the program gets none: D-Bus
-# would otherwise start one for the X server by itself (with dbus-x11
-# installed), which outlives the test.
+# Without a session bus of the test's own, the program is given an address
+# where none answers: otherwise libdbus launches a bus for the X server
+# (dbus-x11), a daemon that outlives the test and that nobody stops.
 wrapper=()
 slowness=1
 startprogram() {
     install -d -m 700 "$work/runtime"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" "${wrapper[@]}" "$program" \
+    DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/nobus} \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" \
         >"$work/program.log" 2>&1 &
     programpid=$!
     started=("$programpid" "${started[@]}")
@@ -161,6 +161,12 @@ presskey() { xdo key "$1"; }
 shot() { timeout 20 import -window root "png:$work/$1.png"; }
 
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
+
+# Whether the screen now differs from screenshot $1 (taken as probe).
+changedfrom() {
+    shot probe
+    ! same "$1" probe
+}
 
 # A screenshot once the screen has settled: two taken in a row alike.
 settledshot() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the robustness figures of the last ctest run in each build: the
-# fuzzed missions (each part, then their sum), the hostile settings, the
-# seeded levels.
+# fuzzed missions (each part, then their sum: boxes seen during play, the
+# fewest steps against the step floor, the largest view played), the
+# hostile settings, the seeded levels.
 #   robust/figures.sh [BUILD_DIR ...]     (default build/ci build/sanitize)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +11,15 @@ for dir in "$@"; do
     log=$dir/Testing/Temporary/LastTest.log
     [ -f "$log" ] || continue
     name=$(basename "$dir")
-    grep -h '^robustness: \|^extra mission from the clock' "$log" | sed "s|^|$name: |"
-    grep -h '^robustness: missionfuzz' "$log" | awk -v name="$name" '
-        { gsub(",", ""); missions += $4; keys += $6; violations += $8 }
-        END { if (NR > 1) printf "%s: robustness: missionfuzz in all %d missions, %d keystrokes, %d violations\n", name, missions, keys, violations }'
+    # A log without figures (a run of other tests) prints none and goes on.
+    { grep -h '^robustness: \|^extra mission from the clock' "$log" || true; } | sed "s|^|$name: |"
+    { grep -h '^robustness: missionfuzz' "$log" || true; } | awk -v name="$name" '
+        function after(words,   i) { i = index($0, words); return i ? substr($0, i + length(words)) : "" }
+        { gsub(",", ""); missions += $4; keys += $6; violations += $8
+          boxes += after(" boxes during play ")
+          f = after(" fewest steps ")
+          if (f ~ /^[0-9]/ && (fewest == "" || f + 0 < fewest)) fewest = f + 0
+          floor = after(" (floor ") + 0
+          v = after(" views up to ") + 0; if (v > views) views = v }
+        END { if (NR > 1) printf "%s: robustness: missionfuzz in all %d missions, %d keystrokes, %d violations, %d boxes during play, fewest steps %s (floor %d), views up to %d\n", name, missions, keys, violations, boxes, fewest == "" ? "none" : fewest, floor, views }'
 done

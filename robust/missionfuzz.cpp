@@ -4,6 +4,8 @@
 //   missionfuzz [--missions N] [--keys K] [--view V] [--first S] [--clock no]
 //   missionfuzz --seed S [--keys K] [--view V]
 //
+// Each mission draws its view from 1 … V (default 99) and takes K keys
+// (default 2000) at a view up to 12, fewer at larger views (keysforview).
 // Plays missions with seeds S, S + 1, … (default 1 …) and one more seed taken
 // from the clock (unless --clock no); --seed S plays that one mission alone,
 // exactly as before.
@@ -43,7 +45,7 @@ class seededgame : public Pcg32 {
 struct options {
     long missions = 200;
     int keys = 2000;
-    int view = 12;
+    int view = 99; // the largest view a mission may draw
     std::uint64_t first = 1;
     bool one = false;  // --seed: that mission alone
     bool clock = true; // one more mission, seeded from the clock
@@ -52,7 +54,33 @@ struct options {
 
 struct figures {
     long missions = 0, keystrokes = 0, violations = 0, errorboxes = 0, deaths = 0, steps = 0;
+    long playboxes = 0;    // boxes shown during play: each one a violation
+    long feweststeps = -1; // of a mission the step floor applies to; -1: none
+    int largestview = 0;
 };
+
+// The step floor: the fewest steps the player's actor must take in a
+// mission that it starts alive, with free floor beside it, and ends alive.
+// Many missions that start with the player alive take no step at all, and
+// rightly: in seeds 1 … 400 (with fewer keys at large views than now), 98
+// of 288, 95 of them walled in by walls and actors from the start, 3 killed
+// before a step. Over seeds 1 … 1000, with the keys keysforview gives, the
+// missions the floor applies to took 2 steps at the fewest (seeds 1 … 50:
+// 148). The floor is 1: keys that stop reaching the game leave every such
+// mission at none, and fail it.
+constexpr long stepfloor = 1;
+
+// Whether a floor cell nobody stands on lies beside the actor.
+bool freebeside(const TActor &actor) {
+    const int dx[] = {0, 1, 0, -1}, dy[] = {-1, 0, 1, 0};
+    for (int way = 0; way < 4; ++way) {
+        const int x = actor.x + dx[way], y = actor.y + dy[way];
+        if (x >= 0 && y >= 0 && x < levelsize && y < levelsize && levelgrid[x][y].wall == 0 &&
+            levelgrid[x][y].occupants[0] == 0)
+            return true;
+    }
+    return false;
+}
 
 // The point within a control at the plan's fraction of its size.
 QPoint pointin(QWidget *widget, const keystroke &k) {
@@ -131,6 +159,21 @@ long playmission(const options &o, std::uint64_t seed, figures &f) {
             fail("at mission start", std::to_string(errors) + " error boxes");
         f.errorboxes += errors;
 
+        // From here on the game shows no box: every step is into an
+        // adjacent cell, so even the line-of-sight message cannot arise.
+        std::size_t boxesseen = boxes.shown.size();
+        const auto boxesduringplay = [&](const std::string &when) {
+            for (; boxesseen < boxes.shown.size(); ++boxesseen) {
+                const RecordingMessages::Shown &box = boxes.shown[boxesseen];
+                ++f.playboxes;
+                fail(when, "a box during play, captioned '" + box.caption + "': " + box.text);
+            }
+        };
+        const bool alivestart =
+            playeractor >= 1 && playeractor <= actorcount && actors[playeractor].state == alive;
+        const bool roomtostep = alivestart && freebeside(actors[playeractor]);
+        long steps = 0;
+
         worldcheck check;
         check.start(form);
         if (const std::string problem = check.after(form); !problem.empty())
@@ -139,12 +182,25 @@ long playmission(const options &o, std::uint64_t seed, figures &f) {
             const std::int32_t wasx = actors[playeractor].x, wasy = actors[playeractor].y;
             press(form, plan.keys[i]);
             ++f.keystrokes;
-            f.steps += actors[playeractor].x != wasx || actors[playeractor].y != wasy;
+            steps += actors[playeractor].x != wasx || actors[playeractor].y != wasy;
+            const std::string when = "after keystroke " + std::to_string(i + 1) + " of " +
+                                     std::to_string(plan.keys.size()) + " (" +
+                                     describe(plan.keys[i]) + ")";
+            boxesduringplay(when);
             if (const std::string problem = check.after(form); !problem.empty())
-                fail("after keystroke " + std::to_string(i + 1) + " of " +
-                         std::to_string(plan.keys.size()) + " (" + describe(plan.keys[i]) + ")",
-                     problem);
+                fail(when, problem);
         }
+        f.steps += steps;
+        if (roomtostep && actors[playeractor].state == alive) {
+            f.feweststeps = f.feweststeps < 0 ? steps : std::min(f.feweststeps, steps);
+            if (steps < stepfloor && violations == 0)
+                fail("after " + std::to_string(plan.keys.size()) + " keystrokes",
+                     "the player's actor, alive throughout with free floor beside it at the "
+                     "start, took " +
+                         std::to_string(steps) + " steps, fewer than the floor of " +
+                         std::to_string(stepfloor));
+        }
+        f.largestview = std::max(f.largestview, std::atoi(plan.settings.screensize.c_str()));
         for (int id = 1; id <= actorcount; ++id)
             f.deaths += actors[id].state == dead;
     }
@@ -217,8 +273,13 @@ int main(int argc, char **argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // The fewest steps of a mission the floor applies to ("none" when no
+    // mission of the run was one).
+    const std::string fewest = f.feweststeps < 0 ? "none" : std::to_string(f.feweststeps);
     std::printf("robustness: missionfuzz missions %ld, keystrokes %ld, violations %ld, "
-                "error boxes %ld, deaths %ld, player steps %ld, %.1f s\n",
-                f.missions, f.keystrokes, violations, f.errorboxes, f.deaths, f.steps, seconds);
+                "error boxes %ld, deaths %ld, player steps %ld, boxes during play %ld, "
+                "fewest steps %s (floor %ld), views up to %d, %.1f s\n",
+                f.missions, f.keystrokes, violations, f.errorboxes, f.deaths, f.steps, f.playboxes,
+                fewest.c_str(), stepfloor, f.largestview, seconds);
     return violations == 0 ? 0 : 1;
 }

@@ -10,6 +10,12 @@
 
 namespace {
 
+// A keystroke at view v costs about (costview + v²) / costview times one at
+// view 1, as measured: 0.09 ms at views up to 30, 0.28 ms at 90 … 99 (the
+// world's check and the event's way to the game weigh as much as a view of
+// some 70 cells square).
+constexpr long costview = 5000;
+
 // The plan's own draws, apart from the game's.
 constexpr std::uint64_t planstream = 0x51f15eed;
 
@@ -97,19 +103,26 @@ missionplan planmission(std::uint64_t seed, int keystrokes, int maxview) {
     Pcg32 draw(seed, planstream);
     missionplan plan;
     missionsettings &s = plan.settings;
-    s.screensize = std::to_string(draw.below(maxview) + 1);
+    const int view = draw.below(std::clamp(maxview, 1, 99)) + 1;
+    s.screensize = std::to_string(view);
     s.level = std::to_string(draw.below(100));
     s.actors = std::to_string(draw.below(1000));
     if (draw.below(20) == 0)
         s.walls = nonumber[draw.below(std::size(nonumber))];
     else
         s.walls = std::to_string(draw.below(121) - 10);
-    const auto wanted = static_cast<std::size_t>(std::max(keystrokes, 0));
+    const auto wanted = static_cast<std::size_t>(keysforview(keystrokes, view));
     plan.keys.reserve(wanted + 8);
     while (plan.keys.size() < wanted)
         gesture(draw, plan.keys);
     plan.keys.resize(wanted);
     return plan;
+}
+
+int keysforview(int keystrokes, int view) {
+    const long full = std::max(keystrokes, 0);
+    if (view <= 12) return static_cast<int>(full);
+    return static_cast<int>(full * (costview + 12 * 12) / (costview + view * view));
 }
 
 std::string describe(const missionsettings &s) {

@@ -23,8 +23,16 @@ struct missionplan {
 };
 
 // Level 0 … 99, actors 0 … 999, walls −10 … 110 or now and then text that is
-// no number, view 1 … maxview.
+// no number, view 1 … maxview (at most 99, the largest the game accepts).
+// A view up to 12 takes `keystrokes` keys; a larger one fewer (keysforview).
 missionplan planmission(std::uint64_t seed, int keystrokes, int maxview);
+
+// The keys a mission of this view takes when a view up to 12 takes
+// `keystrokes`: every keystroke repaints the whole view, so beyond 12 the
+// count falls as a keystroke's cost rises with the view's area, and a
+// mission of any view costs about what one of view 12 does (a third of the
+// keys at view 99).
+int keysforview(int keystrokes, int view);
 
 // "view 7, level 31, actors 240, walls '12'"
 std::string describe(const missionsettings &settings);
