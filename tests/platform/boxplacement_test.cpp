@@ -1,7 +1,7 @@
 // Where message boxes stand: beside the view they announce, on the screen,
 // wide enough for their caption; the rule alone and then the real boxes.
-#include "platform/boxplacement.h"
 #include "platform/messages.h"
+#include "platform/qt/boxplacement.h"
 #include "platform/testaccess.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"

@@ -1,6 +1,6 @@
-#include "platform/boxplacement.h"
+#include "platform/qt/boxplacement.h"
 
-#include "platform/widgets.h"
+#include "platform/qt/widgets.h"
 
 #include <QApplication>
 #include <QFontMetrics>

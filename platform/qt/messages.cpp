@@ -1,7 +1,7 @@
 #include "platform/messages.h"
 
 #include "platform/application.h"
-#include "platform/boxplacement.h"
+#include "platform/qt/boxplacement.h"
 #include "platform/quitkey.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 
-#include "platform/widgets.h"
+#include "platform/qt/widgets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
