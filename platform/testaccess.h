@@ -3,11 +3,10 @@
 // real key and mouse events and to read what Qt shows. The game itself never
 // reaches below its controls.
 #include "platform/controls.h"
-
-class QWidget;
+#include "platform/qt/controlhandle.h"
 
 struct controlaccess {
-    static QWidget *widget(const TControl &control) { return control.widget(); }
+    static QWidget *widget(const TControl &control) { return control.handle().widget; }
 };
 
 inline QWidget *qtwidget(const TControl &control) {

@@ -1,5 +1,6 @@
 #include "platform/qt/boxplacement.h"
 
+#include "platform/boxrule.h"
 #include "platform/qt/widgets.h"
 
 #include <QApplication>
@@ -8,40 +9,21 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include <algorithm>
-
 namespace {
-
-// Pixels between the picture and the box, room for the box's frame.
-constexpr int boxgap = 8;
 
 // Pixels a title bar takes beside its caption: the window's icon, three
 // buttons and the margins.
 constexpr int titlebarroom = 144;
 
-int clampedleft(int left, int width, const QRect &screen) {
-    return std::max(screen.left(), std::min(left, screen.right() + 1 - width));
-}
-
-int clampedtop(int top, int height, const QRect &screen) {
-    return std::max(screen.top(), std::min(top, screen.bottom() + 1 - height));
+TRect rectof(const QRect &rect) {
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
 } // namespace
 
 QRect placebox(const QRect &box, const QRect &picture, const QRect &screen) {
-    QRect placed = box;
-    if (!picture.isNull()) {
-        const int right = picture.right() + 1 + boxgap;
-        const int left = picture.left() - boxgap - box.width();
-        if (right + box.width() <= screen.right() + 1)
-            placed.moveTo(right, picture.top());
-        else if (left >= screen.left())
-            placed.moveTo(left, picture.top());
-    }
-    placed.moveTo(clampedleft(placed.left(), placed.width(), screen),
-                  clampedtop(placed.top(), placed.height(), screen));
-    return placed;
+    const TRect placed = placeboxrect(rectof(box), rectof(picture), rectof(screen));
+    return {placed.Left, placed.Top, placed.Width(), placed.Height()};
 }
 
 int captionwidth(const QString &caption) {

@@ -8,11 +8,7 @@
 class QMessageBox;
 class QString;
 
-// A box (its geometry as proposed) moved beside the picture: its left edge
-// just right of the picture, or else its right edge just left of it, top
-// edges level. A box beside which neither side has room, or one with no
-// picture (a null rectangle), stays where it is proposed. Then it is moved
-// the least that keeps it on the screen (top-left first when larger than it).
+// The box moved by the shared rule (platform/boxrule.h).
 QRect placebox(const QRect &box, const QRect &picture, const QRect &screen);
 
 // The width a box needs to show the caption in its title bar, with the
