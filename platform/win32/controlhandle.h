@@ -31,7 +31,8 @@ struct TControlHandle {
     std::string caption; // a panel's or label's text, exactly as set
     bool raised = true;  // a panel's bevel
     bool handcursor = false;
-    int taborder = -1; // -1: not in the keyboard's order
+    bool enabled = true; // a memo's, which Windows never disables
+    int taborder = -1;   // -1: not in the keyboard's order
 
     std::function<void()> clicked; // panels and images
     std::function<void()> changed; // edit fields

@@ -348,10 +348,16 @@ void TControl::SetVisible(bool visible) {
 }
 
 bool TControl::Enabled() const {
+    if (handle_->kind == controlkind::memo) return handle_->enabled;
     return IsWindowEnabled(handle_->window) != FALSE;
 }
 void TControl::SetEnabled(bool enabled) {
-    EnableWindow(handle_->window, enabled ? TRUE : FALSE);
+    // A disabled log would draw its text grey whatever its colours; it takes
+    // no focus and no input anyway, so it stays enabled for Windows.
+    if (handle_->kind == controlkind::memo)
+        handle_->enabled = enabled;
+    else
+        EnableWindow(handle_->window, enabled ? TRUE : FALSE);
 }
 
 void TControl::SetCursor(TCursor cursor) {
