@@ -290,7 +290,20 @@ bool taborderkey(const MSG &message) {
     if (at == tabchain.end()) return false;
     const auto count = static_cast<std::ptrdiff_t>(tabchain.size());
     const std::ptrdiff_t step = GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1;
-    SetFocus(tabchain[static_cast<std::size_t>((at - tabchain.begin() + step) % count)]);
+    // The next control in the order that can take the focus: shown, with
+    // its parents, and enabled.
+    std::ptrdiff_t index = at - tabchain.begin();
+    for (std::ptrdiff_t tried = 1; tried < count; ++tried) {
+        index = (index + step) % count;
+        const HWND next = tabchain[static_cast<std::size_t>(index)];
+        if (IsWindowVisible(next) && IsWindowEnabled(next)) {
+            SetFocus(next);
+            // Reached by the keyboard, a field's whole text is selected, so
+            // typing replaces it.
+            SendMessageW(next, EM_SETSEL, 0, -1);
+            break;
+        }
+    }
     return true;
 }
 
