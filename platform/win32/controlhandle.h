@@ -48,6 +48,9 @@ struct TControlHandle {
     COLORREF foregroundcolour() const;
 };
 
+// The window class of our own controls (form, panel, label, image).
+inline constexpr const wchar_t *controlclass = L"QuorvexControl";
+
 // The handle a window of ours belongs to; nullptr for other windows.
 TControlHandle *handleofwindow(HWND window);
 
@@ -60,3 +63,26 @@ void registercontrolclasses(HINSTANCE instance);
 // Moves the keyboard focus along the main window's tab order; true when the
 // message was the Tab key of a control in that order.
 bool taborderkey(const MSG &message);
+
+// The windows behind the controls (platform/win32/controlwindows.cpp).
+// The main window: borderless, with the system menu and minimise, hidden.
+HWND formwindow();
+// A shown child window of the given class, sized later.
+HWND childwindow(const wchar_t *windowclass, DWORD style, DWORD extended,
+                 const TControlHandle &parent);
+// The handle of a new window, which the window then knows.
+TControlHandle *madehandle(controlkind kind, HWND window, TControlHandle *parent);
+// Watches an edit field or the log (focus, input, its end).
+void watchedit(HWND edit);
+void addimage(TControlHandle &image);
+// Forgets a control that goes: as an image, in the tab order, as the focus.
+void forgetcontrol(const TControlHandle &handle);
+// Chains the tab order over the form's fields by their TabOrder.
+void chaintaborder(HWND form);
+// The keyboard focus, kept while the window is not active.
+void wantfocus(HWND window);
+bool hasfocus(HWND window);
+void setborder(HWND window, bool border);
+// A window's bounds within its parent (on the desktop for a main window).
+RECT boundsinparent(HWND window);
+std::wstring windowtext(HWND window);
