@@ -57,6 +57,10 @@ TControlHandle *handleofwindow(HWND window);
 // Every image control alive, for the box-placement rule.
 const std::vector<TControlHandle *> &imagehandles();
 
+// Screen pixels a game pixel, a whole number: sizes and positions the game
+// gives are multiplied by it, and the picture drawn that many times larger.
+int pixelscale();
+
 // Registers the window classes; once per program.
 void registercontrolclasses(HINSTANCE instance);
 

@@ -21,18 +21,18 @@ TControl::~TControl() {
 }
 
 int TControl::Left() const {
-    return boundsinparent(handle_->window).left;
+    return boundsinparent(handle_->window).left / pixelscale();
 }
 int TControl::Top() const {
-    return boundsinparent(handle_->window).top;
+    return boundsinparent(handle_->window).top / pixelscale();
 }
 int TControl::Width() const {
     const RECT bounds = boundsinparent(handle_->window);
-    return bounds.right - bounds.left;
+    return (bounds.right - bounds.left) / pixelscale();
 }
 int TControl::Height() const {
     const RECT bounds = boundsinparent(handle_->window);
-    return bounds.bottom - bounds.top;
+    return (bounds.bottom - bounds.top) / pixelscale();
 }
 
 void TControl::SetLeft(int left) {
@@ -49,8 +49,9 @@ void TControl::SetHeight(int height) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    SetWindowPos(handle_->window, nullptr, left, top, std::max(width, 0), std::max(height, 0),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int scale = pixelscale();
+    SetWindowPos(handle_->window, nullptr, left * scale, top * scale, std::max(width, 0) * scale,
+                 std::max(height, 0) * scale, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TControl::SetVisible(bool visible) {
@@ -87,13 +88,24 @@ void TControl::SetColor(TColor colour) {
 
 void TControl::SetFont(const std::string &name, int height, TColor colour) {
     // A missing face falls back to a sans face of the desktop's choosing.
-    const HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   VARIABLE_PITCH | FF_SWISS, widen(name).c_str());
+    const HFONT font = CreateFontW(height * pixelscale(), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, widen(name).c_str());
     if (handle_->font != nullptr) DeleteObject(handle_->font);
     handle_->font = font;
     handle_->textcolour = colour;
     SendMessageW(handle_->window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // Controls inside without a font of their own take this one.
+    EnumChildWindows(
+        handle_->window,
+        [](HWND child, LPARAM) -> BOOL {
+            if (const TControlHandle *inner = handleofwindow(child); inner != nullptr) {
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(inner->textfont()), TRUE);
+                InvalidateRect(child, nullptr, TRUE);
+            }
+            return TRUE;
+        },
+        0);
     InvalidateRect(handle_->window, nullptr, TRUE);
 }
 
@@ -130,8 +142,12 @@ void TForm::Close() {
 void TForm::ShowCentred() {
     RECT desktop;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
-    SetBounds(desktop.left + (desktop.right - desktop.left - Width()) / 2,
-              desktop.top + (desktop.bottom - desktop.top - Height()) / 2, Width(), Height());
+    const RECT bounds = boundsinparent(handle().window);
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    SetWindowPos(handle().window, nullptr,
+                 desktop.left + (desktop.right - desktop.left - width) / 2,
+                 desktop.top + (desktop.bottom - desktop.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetVisible(true);
     ShowWindow(handle().window, SW_SHOWNORMAL);
     SetForegroundWindow(handle().window);
@@ -194,7 +210,7 @@ void TLabel::SetCaption(const std::string &caption) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
     ReleaseDC(handle().window, dc);
-    SetWidth(size.cx);
+    SetWidth((size.cx + pixelscale() - 1) / pixelscale());
     InvalidateRect(handle().window, nullptr, TRUE);
 }
 

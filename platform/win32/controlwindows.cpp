@@ -14,6 +14,7 @@
 namespace {
 
 HINSTANCE programinstance = nullptr;
+int scale = 1; // screen pixels a game pixel (pixelscale)
 std::vector<TControlHandle *> images;
 std::vector<HWND> tabchain; // the main window's keyboard order
 // The control that has the keyboard focus while the window is active, kept
@@ -44,10 +45,12 @@ void paintimage(HDC dc, const TCanvas &canvas) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    // The canvas's 0xFFRRGGBB words already are a 32-bit DIB: one blit.
-    SetDIBitsToDevice(
-        dc, 0, 0, static_cast<DWORD>(canvas.Width()), static_cast<DWORD>(canvas.Height()), 0, 0, 0,
-        static_cast<UINT>(canvas.Height()), canvas.ScanLine(0), &info, DIB_RGB_COLORS);
+    // The canvas's 0xFFRRGGBB words already are a 32-bit DIB: one blit,
+    // each game pixel a square of whole screen pixels (nearest neighbour).
+    const int scale = pixelscale();
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, 0, 0, canvas.Width() * scale, canvas.Height() * scale, 0, 0, canvas.Width(),
+                  canvas.Height(), canvas.ScanLine(0), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void paint(HWND window, TControlHandle &handle) {
@@ -258,7 +261,15 @@ HBRUSH TControlHandle::background() {
 }
 
 HFONT TControlHandle::textfont() const {
-    return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    if (font != nullptr) return font;
+    // A control without a font of its own shows its parent's, as it would
+    // inherit it.
+    if (parent != nullptr) return parent->textfont();
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+int pixelscale() {
+    return scale;
 }
 
 TControlHandle *handleofwindow(HWND window) {
@@ -275,6 +286,11 @@ const std::vector<TControlHandle *> &imagehandles() {
 
 void registercontrolclasses(HINSTANCE instance) {
     programinstance = instance;
+    // The program is aware of the desktop's density (its manifest says so)
+    // and scales by whole pixels only, so the picture stays crisp.
+    HDC screen = GetDC(nullptr);
+    scale = std::max(1, GetDeviceCaps(screen, LOGPIXELSY) / 96);
+    ReleaseDC(nullptr, screen);
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
     type.lpfnWndProc = controlproc;
