@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-class QApplication;
-
 class TApplication {
   public:
     TApplication();
@@ -47,7 +45,9 @@ class TApplication {
     TForm *MainForm = nullptr;
 
   private:
-    std::unique_ptr<QApplication> qt_;
+    // The backend's connection to the desktop, defined by the backend.
+    struct Desktop;
+    std::unique_ptr<Desktop> desktop_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

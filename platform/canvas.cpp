@@ -1,32 +1,21 @@
 #include "platform/canvas.h"
 
-#include <QColor>
-#include <QImage>
-
 #include <algorithm>
 #include <utility>
 
-struct TCanvas::Bitmap {
-    QImage image;
-};
-
-TCanvas::TCanvas(int width, int height) : bitmap_(new Bitmap) {
+TCanvas::TCanvas(int width, int height) {
     if (width > 0 && height > 0) {
-        bitmap_->image = QImage(width, height, QImage::Format_RGB32);
-        bitmap_->image.fill(QColor(Qt::white));
-        bits_ = reinterpret_cast<std::uint32_t *>(bitmap_->image.bits());
-        stride_ = bitmap_->image.bytesPerLine() / 4;
+        stride_ = width;
+        const auto words = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height);
+        bits_ = new std::uint32_t[words];
+        std::fill_n(bits_, words, pixelword(clWhite));
         width_ = width;
         height_ = height;
     }
 }
 
 TCanvas::~TCanvas() {
-    delete bitmap_;
-}
-
-const QImage &TCanvas::image() const {
-    return bitmap_->image;
+    delete[] bits_;
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstring>
 
-class QImage;
-
 enum TBrushStyle { bsSolid, bsClear };
 enum TPenStyle { psSolid, psClear };
 
@@ -73,11 +71,7 @@ class TCanvas {
     friend class TImage;
     // White, width × height pixels; no pixels when either is 0 or less.
     TCanvas(int width, int height);
-    // What the image control shows on screen.
-    const QImage &image() const;
-    struct Bitmap;
-    Bitmap *bitmap_;
-    std::uint32_t *bits_ = nullptr;
+    std::uint32_t *bits_ = nullptr; // owned; rows of stride_ words
     std::ptrdiff_t stride_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string>
 
-class QWidget;
+// The backend's own control behind a TControl (platform/qt/controlhandle.h,
+// platform/win32/controlhandle.h): opaque to the game.
+struct TControlHandle;
 
 enum TCursor { crDefault, crHandPoint };
 
@@ -55,15 +57,16 @@ class TControl : public TObject {
     bool Focused() const;
 
   protected:
-    explicit TControl(QWidget *widget);
-    QWidget *widget() const { return widget_; }
-    // The widget of another control, such as the parent a control is made in.
-    static QWidget *widgetof(const TControl &control) { return control.widget_; }
+    // Takes the handle and the backend's control it holds.
+    explicit TControl(TControlHandle *handle);
+    TControlHandle &handle() const { return *handle_; }
+    // The handle of another control, such as the parent a control is made in.
+    static TControlHandle &handleof(const TControl &control) { return *control.handle_; }
 
   private:
     friend class TStrings;
     friend struct controlaccess; // testsupport/qt/testaccess.h
-    QWidget *widget_;            // nulled when Qt deletes it first
+    TControlHandle *handle_;
     bool visible_ = true;
     TCursor cursor_ = crDefault;
     TColor colour_ = clBtnFace;

@@ -1,8 +1,7 @@
 // Where message boxes stand: beside the view they announce, on the screen,
 // wide enough for their caption; the rule alone and then the real boxes.
-#include "platform/boxplacement.h"
 #include "platform/messages.h"
-#include "platform/widgets.h"
+#include "platform/qt/boxplacement.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
 #include "testsupport/qt/testaccess.h"
@@ -21,10 +20,8 @@ namespace {
 
 struct PlaceRow {
     const char *name;
-    boxrect box, picture, screen;
-    struct {
-        int left, top;
-    } expected;
+    QRect box, picture, screen;
+    QPoint expected;
 };
 
 void PrintTo(const PlaceRow &row, std::ostream *out) {
@@ -35,15 +32,13 @@ class BoxPlacement : public ::testing::TestWithParam<PlaceRow> {};
 
 TEST_P(BoxPlacement, BesideThePictureAndOnTheScreen) {
     const PlaceRow &row = GetParam();
-    const boxrect placed = placebox(row.box, row.picture, row.screen);
-    EXPECT_EQ(placed.left, row.expected.left);
-    EXPECT_EQ(placed.top, row.expected.top);
-    EXPECT_EQ(placed.width, row.box.width);
-    EXPECT_EQ(placed.height, row.box.height);
+    const QRect placed = placebox(row.box, row.picture, row.screen);
+    EXPECT_EQ(placed.topLeft(), row.expected);
+    EXPECT_EQ(placed.size(), row.box.size());
 }
 
-const boxrect desktop{0, 0, 1280, 1024};
-const boxrect view{51, 51, 671, 671}; // the default mission's view at 50, 50
+const QRect desktop(0, 0, 1280, 1024);
+const QRect view(51, 51, 671, 671); // the default mission's view at 50, 50
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, BoxPlacement,
@@ -71,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 800, 600},
                  {118, 528}},
         PlaceRow{
-            "no picture only kept on the screen", {-50, -20, 217, 72}, boxrect(), desktop, {0, 0}},
+            "no picture only kept on the screen", {-50, -20, 217, 72}, QRect(), desktop, {0, 0}},
         PlaceRow{"larger than the screen from its top left",
                  {100, 100, 900, 700},
-                 boxrect(),
+                 QRect(),
                  {0, 0, 800, 600},
                  {0, 0}},
         PlaceRow{"second screen",

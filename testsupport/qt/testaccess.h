@@ -4,11 +4,10 @@
 // The game itself never reaches below its controls. Tests of the game's
 // behaviour go through the test driver (testsupport/testdriver.h) instead.
 #include "platform/controls.h"
-
-class QWidget;
+#include "platform/qt/controlhandle.h"
 
 struct controlaccess {
-    static QWidget *widget(const TControl &control) { return control.widget(); }
+    static QWidget *widget(const TControl &control) { return control.handle().widget; }
 };
 
 inline QWidget *qtwidget(const TControl &control) {

@@ -9,11 +9,16 @@
 
 TApplication Application;
 
+struct TApplication::Desktop {
+    Desktop(int &argc, char **argv) : qt(argc, argv) {}
+    QApplication qt;
+};
+
 TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int &argc, char **argv) {
-    if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+    if (QApplication::instance() == nullptr) desktop_ = std::make_unique<Desktop>(argc, argv);
     installquitkey();
 }
 
@@ -37,6 +42,6 @@ int TApplication::Run() {
     }
     MainForm = nullptr;
     forms_.clear();
-    qt_.reset();
+    desktop_.reset();
     return result;
 }

@@ -2,7 +2,7 @@
 // itself: a click-panel is a push button named by its caption, whose press
 // does what a click does; the image is a picture. The fields are named by
 // their labels (TLabel::SetFocusControl), the rest by SetAccessibleName.
-#include "platform/widgets.h"
+#include "platform/qt/widgets.h"
 
 #include <QAccessibleWidget>
 

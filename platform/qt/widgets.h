@@ -57,10 +57,6 @@ class ImageWidget : public Clickable<QWidget> {
     const QImage *image_ = nullptr;
 };
 
-// The width a message box needs to show the caption in its title bar, with
-// the window's icon and buttons beside it (platform/messages.cpp).
-int captionwidth(const QString &caption);
-
 // Tells Qt's accessibility how to describe the widgets above to a screen
-// reader (platform/accessibility.cpp); once a program, before the first is made.
+// reader (platform/qt/accessibility.cpp); once a program, before the first is made.
 void describecontrols();

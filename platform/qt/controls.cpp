@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
-#include "platform/widgets.h"
+#include "platform/qt/controlhandle.h"
+#include "platform/qt/widgets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,37 +56,38 @@ void collecttaborder(QWidget &parent, std::vector<QWidget *> &chain) {
 
 // ---- TControl
 
-TControl::TControl(QWidget *widget) : widget_(widget) {
-    QObject::connect(widget, &QObject::destroyed, [this] { widget_ = nullptr; });
+TControl::TControl(TControlHandle *handle) : handle_(handle) {
+    QObject::connect(handle->widget, &QObject::destroyed, [this] { handle_->widget = nullptr; });
 }
 
 TControl::~TControl() {
-    delete widget_;
+    delete handle_->widget;
+    delete handle_;
 }
 
 int TControl::Left() const {
-    return widget_->x();
+    return handle_->widget->x();
 }
 int TControl::Top() const {
-    return widget_->y();
+    return handle_->widget->y();
 }
 int TControl::Width() const {
-    return widget_->width();
+    return handle_->widget->width();
 }
 int TControl::Height() const {
-    return widget_->height();
+    return handle_->widget->height();
 }
 void TControl::SetLeft(int left) {
-    widget_->move(left, widget_->y());
+    handle_->widget->move(left, handle_->widget->y());
 }
 void TControl::SetTop(int top) {
-    widget_->move(widget_->x(), top);
+    handle_->widget->move(handle_->widget->x(), top);
 }
 void TControl::SetWidth(int width) {
-    widget_->resize(std::max(width, 0), widget_->height());
+    handle_->widget->resize(std::max(width, 0), handle_->widget->height());
 }
 void TControl::SetHeight(int height) {
-    widget_->resize(widget_->width(), std::max(height, 0));
+    handle_->widget->resize(handle_->widget->width(), std::max(height, 0));
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -97,32 +99,32 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
-    widget_->setVisible(visible);
+    handle_->widget->setVisible(visible);
 }
 
 bool TControl::Enabled() const {
-    return widget_->isEnabled();
+    return handle_->widget->isEnabled();
 }
 void TControl::SetEnabled(bool enabled) {
-    widget_->setEnabled(enabled);
+    handle_->widget->setEnabled(enabled);
 }
 
 void TControl::SetCursor(TCursor cursor) {
     cursor_ = cursor;
     if (cursor == crHandPoint)
-        widget_->setCursor(Qt::PointingHandCursor);
+        handle_->widget->setCursor(Qt::PointingHandCursor);
     else
-        widget_->unsetCursor();
+        handle_->widget->unsetCursor();
 }
 
 void TControl::SetColor(TColor colour) {
     colour_ = colour;
-    widget_->setAutoFillBackground(true);
-    setrole(*widget_, QPalette::Window, qcolour(colour, *widget_));
+    handle_->widget->setAutoFillBackground(true);
+    setrole(*handle_->widget, QPalette::Window, qcolour(colour, *handle_->widget));
 }
 
 void TControl::SetFont(const std::string &name, int height, TColor colour) {
-    QFont font = widget_->font();
+    QFont font = handle_->widget->font();
     // A missing face falls back to the desktop's sans font.
     font.setFamilies({QString::fromStdString(name), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
@@ -130,45 +132,46 @@ void TControl::SetFont(const std::string &name, int height, TColor colour) {
         font.setPixelSize(-height);
     else if (height > 0)
         font.setPixelSize(height);
-    widget_->setFont(font);
-    setrole(*widget_, QPalette::WindowText, qcolour(colour, *widget_));
-    setrole(*widget_, QPalette::Text, qcolour(colour, *widget_));
+    handle_->widget->setFont(font);
+    setrole(*handle_->widget, QPalette::WindowText, qcolour(colour, *handle_->widget));
+    setrole(*handle_->widget, QPalette::Text, qcolour(colour, *handle_->widget));
 }
 
 void TControl::SetAccessibleName(const std::string &name) {
-    widget_->setAccessibleName(QString::fromStdString(name));
+    handle_->widget->setAccessibleName(QString::fromStdString(name));
 }
 
 void TControl::SetTabOrder(int order) {
-    widget_->setProperty(taborderproperty, order);
+    handle_->widget->setProperty(taborderproperty, order);
 }
 
 void TControl::SetFocus() {
-    widget_->setFocus(Qt::OtherFocusReason);
+    handle_->widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool TControl::Focused() const {
-    const QWidget *window = widget_->window();
-    return window->focusWidget() == widget_ &&
-           (!window->isActiveWindow() || QApplication::focusWidget() == widget_);
+    const QWidget *window = handle_->widget->window();
+    return window->focusWidget() == handle_->widget &&
+           (!window->isActiveWindow() || QApplication::focusWidget() == handle_->widget);
 }
 
 // ---- TForm
 
-TForm::TForm() : TControl(new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)) {
+TForm::TForm()
+    : TControl(new TControlHandle(new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint))) {
     SetColor(clBtnFace);
 }
 
 std::string TForm::Caption() const {
-    return widget()->windowTitle().toStdString();
+    return handle().widget->windowTitle().toStdString();
 }
 
 void TForm::SetCaption(const std::string &caption) {
-    widget()->setWindowTitle(QString::fromStdString(caption));
+    handle().widget->setWindowTitle(QString::fromStdString(caption));
 }
 
 void TForm::Close() {
-    widget()->close();
+    handle().widget->close();
 }
 
 void TForm::ShowCentred() {
@@ -176,15 +179,15 @@ void TForm::ShowCentred() {
     if (!centred_ && screen != nullptr) {
         centred_ = true;
         const QRect desktop = screen->availableGeometry();
-        widget()->move(desktop.x() + (desktop.width() - Width()) / 2,
-                       desktop.y() + (desktop.height() - Height()) / 2);
+        handle().widget->move(desktop.x() + (desktop.width() - Width()) / 2,
+                              desktop.y() + (desktop.height() - Height()) / 2);
     }
     Show();
 }
 
 void TForm::UpdateTabOrder() {
     std::vector<QWidget *> chain;
-    collecttaborder(*widget(), chain);
+    collecttaborder(*handle().widget, chain);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -195,9 +198,10 @@ void TForm::DoCreate() {
 
 // ---- TPanel
 
-TPanel::TPanel(TControl &parent) : TControl(new PanelWidget(widgetof(parent))) {
+TPanel::TPanel(TControl &parent)
+    : TControl(new TControlHandle(new PanelWidget(handleof(parent).widget))) {
     describecontrols();
-    auto *panel = static_cast<PanelWidget *>(widget());
+    auto *panel = static_cast<PanelWidget *>(handle().widget);
     panel->setFocusPolicy(Qt::NoFocus);
     panel->clicked = [this] { dispatchevent(OnClick, this); };
     SetRaised(true);
@@ -205,45 +209,47 @@ TPanel::TPanel(TControl &parent) : TControl(new PanelWidget(widgetof(parent))) {
 }
 
 std::string TPanel::Caption() const {
-    return static_cast<PanelWidget *>(widget())->caption.toStdString();
+    return static_cast<PanelWidget *>(handle().widget)->caption.toStdString();
 }
 
 void TPanel::SetCaption(const std::string &caption) {
-    static_cast<PanelWidget *>(widget())->caption = QString::fromStdString(caption);
-    widget()->update();
+    static_cast<PanelWidget *>(handle().widget)->caption = QString::fromStdString(caption);
+    handle().widget->update();
 }
 
 void TPanel::SetRaised(bool raised) {
-    auto *panel = static_cast<PanelWidget *>(widget());
+    auto *panel = static_cast<PanelWidget *>(handle().widget);
     panel->setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
     panel->setLineWidth(1);
 }
 
 // ---- TLabel
 
-TLabel::TLabel(TControl &parent) : TControl(new QLabel(widgetof(parent))) {
-    widget()->setFocusPolicy(Qt::NoFocus);
-    widget()->lower();
+TLabel::TLabel(TControl &parent)
+    : TControl(new TControlHandle(new QLabel(handleof(parent).widget))) {
+    handle().widget->setFocusPolicy(Qt::NoFocus);
+    handle().widget->lower();
 }
 
 std::string TLabel::Caption() const {
-    return static_cast<QLabel *>(widget())->text().toStdString();
+    return static_cast<QLabel *>(handle().widget)->text().toStdString();
 }
 
 void TLabel::SetCaption(const std::string &caption) {
-    auto *label = static_cast<QLabel *>(widget());
+    auto *label = static_cast<QLabel *>(handle().widget);
     label->setText(QString::fromStdString(caption));
     label->resize(label->sizeHint().width(), label->height());
 }
 
 void TLabel::SetFocusControl(TControl &control) {
-    static_cast<QLabel *>(widget())->setBuddy(widgetof(control));
+    static_cast<QLabel *>(handle().widget)->setBuddy(handleof(control).widget);
 }
 
 // ---- TEdit
 
-TEdit::TEdit(TControl &parent) : TControl(new QLineEdit(widgetof(parent))) {
-    auto *edit = static_cast<QLineEdit *>(widget());
+TEdit::TEdit(TControl &parent)
+    : TControl(new TControlHandle(new QLineEdit(handleof(parent).widget))) {
+    auto *edit = static_cast<QLineEdit *>(handle().widget);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString &) {
         ++textchanges_;
         dispatchevent(OnChange, this);
@@ -251,29 +257,30 @@ TEdit::TEdit(TControl &parent) : TControl(new QLineEdit(widgetof(parent))) {
 }
 
 std::string TEdit::Text() const {
-    return static_cast<QLineEdit *>(widget())->text().toStdString();
+    return static_cast<QLineEdit *>(handle().widget)->text().toStdString();
 }
 
 void TEdit::SetText(const std::string &text) {
-    static_cast<QLineEdit *>(widget())->setText(QString::fromStdString(text));
+    static_cast<QLineEdit *>(handle().widget)->setText(QString::fromStdString(text));
 }
 
 bool TEdit::ReadOnly() const {
-    return static_cast<QLineEdit *>(widget())->isReadOnly();
+    return static_cast<QLineEdit *>(handle().widget)->isReadOnly();
 }
 
 void TEdit::SetReadOnly(bool readonly) {
-    static_cast<QLineEdit *>(widget())->setReadOnly(readonly);
+    static_cast<QLineEdit *>(handle().widget)->setReadOnly(readonly);
 }
 
 void TEdit::SetBorder(bool border) {
-    static_cast<QLineEdit *>(widget())->setFrame(border);
+    static_cast<QLineEdit *>(handle().widget)->setFrame(border);
 }
 
 // ---- TMemo and its lines
 
-TMemo::TMemo(TControl &parent) : TControl(new QPlainTextEdit(widgetof(parent))) {
-    auto *memo = static_cast<QPlainTextEdit *>(widget());
+TMemo::TMemo(TControl &parent)
+    : TControl(new TControlHandle(new QPlainTextEdit(handleof(parent).widget))) {
+    auto *memo = static_cast<QPlainTextEdit *>(handle().widget);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -283,51 +290,57 @@ TMemo::TMemo(TControl &parent) : TControl(new QPlainTextEdit(widgetof(parent))) 
 
 void TMemo::SetColor(TColor colour) {
     TControl::SetColor(colour);
-    setrole(*widget(), QPalette::Base, qcolour(colour, *widget()));
+    setrole(*handle().widget, QPalette::Base, qcolour(colour, *handle().widget));
 }
 
 void TMemo::SetBorder(bool border) {
-    static_cast<QPlainTextEdit *>(widget())->setFrameShape(border ? QFrame::StyledPanel
-                                                                  : QFrame::NoFrame);
+    static_cast<QPlainTextEdit *>(handle().widget)
+        ->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
 void TStrings::Add(const std::string &line) {
-    auto *memo = static_cast<QPlainTextEdit *>(memo_.widget());
+    auto *memo = static_cast<QPlainTextEdit *>(memo_.handle().widget);
     memo->appendPlainText(QString::fromStdString(line));
     QScrollBar *bar = memo->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
 
 int TStrings::Count() const {
-    const QTextDocument *document = static_cast<QPlainTextEdit *>(memo_.widget())->document();
+    const QTextDocument *document =
+        static_cast<QPlainTextEdit *>(memo_.handle().widget)->document();
     return document->isEmpty() ? 0 : document->blockCount();
 }
 
 std::string TStrings::operator[](int index) const {
-    const QTextDocument *document = static_cast<QPlainTextEdit *>(memo_.widget())->document();
+    const QTextDocument *document =
+        static_cast<QPlainTextEdit *>(memo_.handle().widget)->document();
     return document->findBlockByNumber(index).text().toStdString();
 }
 
 // ---- TImage
 
-TImage::TImage(TControl &parent) : TControl(new ImageWidget(widgetof(parent))) {
+TImage::TImage(TControl &parent)
+    : TControl(new TControlHandle(new ImageWidget(handleof(parent).widget))) {
     describecontrols();
-    static_cast<ImageWidget *>(widget())->clicked = [this] { dispatchevent(OnClick, this); };
+    static_cast<ImageWidget *>(handle().widget)->clicked = [this] { dispatchevent(OnClick, this); };
 }
 
 TImage::~TImage() {
-    if (auto *image = static_cast<ImageWidget *>(widget())) image->setimage(nullptr);
+    if (auto *image = static_cast<ImageWidget *>(handle().widget)) image->setimage(nullptr);
     delete canvas_;
 }
 
 TCanvas &TImage::Canvas() {
     if (canvas_ == nullptr) {
         canvas_ = new TCanvas(Width(), Height());
-        static_cast<ImageWidget *>(widget())->setimage(&canvas_->image());
+        handle().picture =
+            QImage(reinterpret_cast<const uchar *>(canvas_->ScanLine(0)), canvas_->Width(),
+                   canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
+        static_cast<ImageWidget *>(handle().widget)->setimage(&handle().picture);
     }
     return *canvas_;
 }
 
 void TImage::Refresh() {
-    widget()->repaint();
+    handle().widget->repaint();
 }

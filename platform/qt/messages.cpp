@@ -1,0 +1,44 @@
+#include "platform/modalboxes.h"
+
+#include "platform/application.h"
+#include "platform/qt/boxplacement.h"
+#include "platform/quitkey.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+// A box that moves beside the program's picture once it knows its size.
+class PlacedBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);
+        const QRect place =
+            placebox(frameGeometry(), shownpicture(), screen()->availableGeometry());
+        move(place.topLeft());
+    }
+};
+
+class ModalBoxes : public MessageSink {
+  public:
+    void show(messagekind kind, const std::string &caption, const std::string &text) override {
+        if (leaving()) return;
+        PlacedBox box(kind == messagekind::error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                      QString::fromStdString(caption), QString::fromStdString(text),
+                      QMessageBox::Ok, QApplication::activeWindow());
+        widenforcaption(box);
+        box.exec();
+    }
+};
+
+} // namespace
+
+MessageSink &modalboxes() {
+    static ModalBoxes boxes;
+    return boxes;
+}
