@@ -6,16 +6,10 @@
 #   quitkey.sh PROGRAM CLOSEWINDOW
 # shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
+# shellcheck source=SCRIPTDIR/badsettingsteps.sh
+source "$here/badsettingsteps.sh"
 
 startxserver
-
-# Presses Ctrl+Q in the window that holds the keyboard and waits for the
-# program to end with status 0.
-quitandwait() {
-    presskey ctrl+q
-    endsclean "on Ctrl+Q ($1)"
-    check "Ctrl+Q ends the program with status 0: $1"
-}
 
 startprogram
 settledshot settings
@@ -23,17 +17,7 @@ clickat 84 18
 quitandwait "settings screen"
 
 startprogram
-clickat 52 52
-waitdialog none || fail "no stage message appeared"
-within 10 dialogfocused || xdo windowfocus --sync "$dialog" 2>/dev/null || true
-settledshot stagemessage
-# The view is 671 pixels square at 51, 51; the box stands right of it.
-read -r left top width height <<<"$(geometry "$dialog")"
-[ "$left" -ge $((51 + 671)) ] || fail "the stage message at $left, $top covers the view"
-[ $((left + width)) -le 1280 ] || fail "the stage message leaves the screen on the right"
-[ $((top + height)) -le 1024 ] ||
-    fail "the stage message at $left, $top, $width x $height leaves the screen"
-check "stage message at $left, $top, $width x $height, beside the view"
+stagemessagebesideview
 quitandwait "stage message open"
 
 startprogram
@@ -42,9 +26,7 @@ settledshot mission
 quitandwait "mission"
 
 startprogram
-clickat 84 18
-presskey ctrl+a
-typetext abc
+typebadsetting
 clickat 52 52
 waitdialog none || fail "no error box appeared"
 dismissdialog

@@ -121,8 +121,27 @@ finddialog() {
 # Waits for a new message box (not the main window, not $1, if given).
 waitdialog() { within $((15 * slowness)) finddialog "$1"; }
 
-# Whether the message box has the keyboard: a modal box takes it when shown.
-dialogfocused() { [ "$(xdo getwindowfocus 2>/dev/null)" = "$dialog" ]; }
+# Wine gives no window the X keyboard focus, and cannot tell which has it:
+# a test of the Windows program sets handfocus=1, and each key then goes to
+# the program's top window (the open message box, else the main window),
+# given the focus by hand.
+handfocus=""
+focustop() {
+    [ -n "$handfocus" ] || return 0
+    local top=$mainwindow
+    if finddialog none; then top=$dialog; fi
+    xdo windowfocus "$top"
+}
+
+# Whether the message box has the keyboard: a modal box takes it when shown,
+# or is given it by hand.
+dialogfocused() {
+    if [ -n "$handfocus" ]; then
+        xdo windowfocus "$dialog"
+        return
+    fi
+    [ "$(xdo getwindowfocus 2>/dev/null)" = "$dialog" ]
+}
 dialogclosed() { ! quorvexwindows | grep -qx "$dialog"; }
 
 # Presses Return on the message box, as a player would, once the box holds
@@ -155,8 +174,14 @@ clickat() { xdo mousemove --window "$mainwindow" "$1" "$2" click 1; }
 
 # Types text, or presses a named key, into the window that holds the
 # keyboard.
-typetext() { xdo type --delay 60 "$1"; }
-presskey() { xdo key "$1"; }
+typetext() {
+    focustop
+    xdo type --delay 60 "$1"
+}
+presskey() {
+    focustop
+    xdo key "$1"
+}
 
 shot() { timeout 20 import -window root "png:$work/$1.png"; }
 
@@ -234,3 +259,27 @@ endsclean() {
 }
 
 programended() { ! kill -0 "$programpid" 2>/dev/null; }
+
+# Presses Ctrl+Q in the program's top window and waits for the program to
+# end with status 0; $1 says from where.
+quitandwait() {
+    presskey ctrl+q
+    endsclean "on Ctrl+Q ($1)"
+    check "Ctrl+Q ends the program with status 0: $1"
+}
+
+# Opens the first stage message (Begin Mission) and checks that it stands
+# beside the view, not over it: the view is 671 pixels square at 51, 51.
+stagemessagebesideview() {
+    clickat 52 52
+    waitdialog none || fail "no stage message appeared"
+    within $((10 * slowness)) dialogfocused || xdo windowfocus --sync "$dialog" 2>/dev/null || true
+    settledshot stagemessage
+    local left top width height
+    read -r left top width height <<<"$(geometry "$dialog")"
+    [ "$left" -ge $((51 + 671)) ] || fail "the stage message at $left, $top covers the view"
+    [ $((left + width)) -le 1280 ] || fail "the stage message leaves the screen on the right"
+    [ $((top + height)) -le 1024 ] ||
+        fail "the stage message at $left, $top, $width x $height leaves the screen"
+    check "stage message at $left, $top, $width x $height, beside the view"
+}
