@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The Windows program end to end, under Wine in one private X server and one
+# Wine prefix, driven as the Linux end-to-end tests drive the Linux program
+# and read back from screenshots (fonts differ under Wine: pictures, not
+# text): the settings window 557 x 478 centred; a bad setting's error box,
+# picture for picture; the seeded mission's stage messages, first picture
+# and fight; Ctrl+Q ending the program with status 0 from the settings
+# screen, an open stage message, after the error box and during play. Then
+# the Linux program plays the same seed and keys in the same X server, and
+# the view's pixels must be the same on both.
+#   run.sh QUORVEX_EXE LINUX_QUORVEX
+# shellcheck source=SCRIPTDIR/../xsession.sh
+source "$(dirname "$0")/../xsession.sh" "$1" none
+windowsprogram=$1
+linuxprogram=$2
+# shellcheck source=SCRIPTDIR/../missionsteps.sh
+source "$here/missionsteps.sh"
+# shellcheck source=SCRIPTDIR/../badsettingsteps.sh
+source "$here/badsettingsteps.sh"
+
+# A Wine prefix of our own, writing nothing into the desktop's folders; its
+# server started once, kept running for every start of the program, and
+# stopped at the end.
+export WINEPREFIX="$work/wine" WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+stopwine() {
+    wineserver -k 2>/dev/null || true
+    stopall
+}
+trap stopwine EXIT
+
+# The Windows program: under Wine, slower to start, focus given by hand.
+windowsbuild() { program=$windowsprogram wrapper=(wine) slowness=3 handfocus=1; }
+linuxbuild() { program=$linuxprogram wrapper=() slowness=1 handfocus=""; }
+
+# The error box of "abc" under Wine, as its picture: caption, icon, text and
+# button. It stands where the box rule puts it with no view shown.
+errorboxat="110 184 221 80"
+
+# Whether the log's first line in screenshot $1 reads "[6] died." in the
+# log's font under Wine (inkmask.awk), all its ink lime.
+diedlogged() {
+    local crop=(-crop 200x20+723+51 +repage -depth 8) mask
+    mask=$(convert "$work/$1.png" "${crop[@]}" txt:- | awk -f "$here/inkmask.awk")
+    [ "$mask" = "$diedsixwine" ] || {
+        echo "$mask" >&2
+        return 1
+    }
+    # Every pixel with ink is lime at some strength, over the black log.
+    convert "$work/$1.png" "${crop[@]}" txt:- |
+        awk 'NR > 1 && $3 != "#000000" { inked = 1; if ($3 !~ /^#00..00$/) bad = bad " " $3 }
+             END { if (bad != "" || !inked) { print "ink not lime:" bad; exit 1 } }' >&2
+}
+
+# "[6] died." in the log's font under Wine, ink as '#' (see inkmask.awk).
+diedsixwine='##..###..##........#.#...........#...
+#..#...#..#........#.............#...
+#..#......#.....####.#..###...####...
+#..####...#....#...#.#.#...#.#...#...
+#..#...#..#....#...#.#.#####.#...#...
+#..#...#..#....#...#.#.#.....#...#...
+#..#...#..#....#...#.#.#...#.#...#...
+#...###...#.....####.#..###...####..#
+#.........#..........................
+##.......##..........................'
+
+startxserver
+mkdir -p "$WINEPREFIX"
+wineserver -p
+timeout 120 wine cmd /c exit >"$work/wineprefix.log" 2>&1 || fail "the Wine prefix could not be made"
+
+windowsbuild
+startprogram
+settingsscreen
+settledshot settings
+quitandwait "settings screen"
+
+startprogram
+stagemessagebesideview
+quitandwait "stage message open"
+
+startprogram
+showerrorbox
+[ "$(geometry "$dialog")" = "$errorboxat" ] ||
+    fail "the error box stands at $(geometry "$dialog"), not at $errorboxat"
+read -r left top width height <<<"$errorboxat"
+convert "$work/errorbox.png" -crop "${width}x$height+$left+$top" +repage "$work/errorboxonly.png"
+cp "$here/windows/errorbox.png" "$work/errorboxexpected.png"
+same errorboxonly errorboxexpected ||
+    fail "the error box is not the picture of windows/errorbox.png (see QUORVEX_E2E_SHOTS)"
+check "the error box at $left, $top, $width x $height: caption Quorvex, picture for picture the expected one"
+dismisserrorbox
+quitandwait "after the error box"
+
+startprogram
+beginmission
+latest=start
+fight
+quitandwait "mission"
+
+# The same seed and keys on the Linux program: the view, 671 pixels square
+# at 51, 51 on both, must be the same pixel for pixel.
+shots=(start struck1 struck2)
+for name in "${shots[@]}"; do mv "$work/$name.png" "$work/windows.$name.png"; done
+linuxbuild
+startprogram
+beginmissiondismissed
+settledshot start
+latest=start
+play A struck1
+play A struck2
+quitandwait "the Linux program, mission"
+for name in "${shots[@]}"; do
+    for build in windows linux; do
+        source=$name
+        [ "$build" = linux ] || source=windows.$name
+        convert "$work/$source.png" -crop 671x671+51+51 +repage "$work/$build.$name.view.png"
+    done
+    same "windows.$name.view" "linux.$name.view" ||
+        fail "the view after \"$name\" differs between the builds: $(compare -metric AE \
+            "$work/windows.$name.view.png" "$work/linux.$name.view.png" null: 2>&1) pixels"
+done
+check "the view is the same, pixel for pixel, on both builds: the first picture and after A, A"
