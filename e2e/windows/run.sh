@@ -48,8 +48,9 @@ diedlogged() {
     }
     # Every pixel with ink is lime at some strength, over the black log.
     convert "$work/$1.png" "${crop[@]}" txt:- |
-        awk 'NR > 1 && $3 != "#000000" { inked = 1; if ($3 !~ /^#00..00$/) bad = bad " " $3 }
-             END { if (bad != "" || !inked) { print "ink not lime:" bad; exit 1 } }' >&2
+        awk 'NR > 1 && $3 != "#000000" { inked = 1; if ($3 !~ /^#00..00$/) bad[$3] = 1 }
+             END { for (c in bad) other = other " " c
+                   if (other != "" || !inked) { print "ink not lime:" other; exit 1 } }' >&2
 }
 
 # "[6] died." in the log's font under Wine, ink as '#' (see inkmask.awk).
