@@ -56,44 +56,43 @@ middlelevel() {
     sed -n "${first},${last}p" "$work/$1.grid" | cut -c "${first}-${last}"
 }
 
+# The pictures under the stage messages, checked while message $1 (1 … 6)
+# is open.
+stagepicture() {
+    local left top width height border
+    if [ "$1" -eq 1 ]; then
+        # Under the first message: the window already in its mission
+        # size, and the reset level, 23 x 23 cells of floor centred on
+        # its middle cell (11, 11).
+        read -r left top width height <<<"$(geometry "$mainwindow")"
+        [ "$left $top $width $height" = "50 50 874 673" ] ||
+            fail "mission window at $left, $top, $width x $height"
+        settledshot stage1
+        viewgrid stage1 "$viewleft" "$viewtop" "$cells" "$tile"
+        [ "$(levelorigin stage1)" = "19 19" ] || fail "picture 1 is not centred on the level"
+        [ "$(middlelevel stage1 | tr -d '\n')" = "$(printf '.%.0s' $(seq 529))" ] ||
+            fail "picture 1 is not a 23 x 23 level of open floor"
+        check "window 874 x 673 at 50, 50; picture 1: open floor, centred"
+    fi
+    if [ "$1" -eq 6 ]; then
+        # Under the last message: walls and border, no actors yet.
+        settledshot stage6
+        viewgrid stage6 "$viewleft" "$viewtop" "$cells" "$tile"
+        middlelevel stage6 >"$work/stage6.level"
+        border=$(printf '#%.0s' $(seq 23))
+        [ "$(head -n 1 "$work/stage6.level")" = "$border" ] || fail "picture 6: no top border"
+        [ "$(tail -n 1 "$work/stage6.level")" = "$border" ] || fail "picture 6: no bottom border"
+        ! grep -q '@' "$work/stage6.grid" || fail "picture 6 shows an actor"
+        check "picture 6: walls, a border, no actors"
+    fi
+}
+
 # Begin Mission: six stage messages, each over a picture of the level so
 # far, then the mission layout with the first picture of the mission.
 beginmission() {
-    clickat 52 52
-    local n last=none
-    for n in 1 2 3 4 5 6; do
-        waitdialog "$last" || fail "stage message $n did not appear"
-        last=$dialog
-        if [ "$n" -eq 1 ]; then
-            # Under the first message: the window already in its mission
-            # size, and the reset level, 23 x 23 cells of floor centred on
-            # its middle cell (11, 11).
-            read -r left top width height <<<"$(geometry "$mainwindow")"
-            [ "$left $top $width $height" = "50 50 874 673" ] ||
-                fail "mission window at $left, $top, $width x $height"
-            settledshot stage1
-            viewgrid stage1 "$viewleft" "$viewtop" "$cells" "$tile"
-            [ "$(levelorigin stage1)" = "19 19" ] || fail "picture 1 is not centred on the level"
-            [ "$(middlelevel stage1 | tr -d '\n')" = "$(printf '.%.0s' $(seq 529))" ] ||
-                fail "picture 1 is not a 23 x 23 level of open floor"
-            check "window 874 x 673 at 50, 50; picture 1: open floor, centred"
-        fi
-        if [ "$n" -eq 6 ]; then
-            # Under the last message: walls and border, no actors yet.
-            settledshot stage6
-            viewgrid stage6 "$viewleft" "$viewtop" "$cells" "$tile"
-            middlelevel stage6 >"$work/stage6.level"
-            local border
-            border=$(printf '#%.0s' $(seq 23))
-            [ "$(head -n 1 "$work/stage6.level")" = "$border" ] || fail "picture 6: no top border"
-            [ "$(tail -n 1 "$work/stage6.level")" = "$border" ] || fail "picture 6: no bottom border"
-            ! grep -q '@' "$work/stage6.grid" || fail "picture 6 shows an actor"
-            check "picture 6: walls, a border, no actors"
-        fi
-        dismissdialog
-    done
+    stagesdismissed stagepicture
     check "six stage messages, dismissed one by one"
-    ! within 2 finddialog "$last" || fail "a seventh message box appeared"
+    ! within 2 finddialog "$dialog" || fail "a seventh message box appeared"
 
     # The first picture of the mission: the view centred on the player's
     # actor, the health bar, the log still empty.

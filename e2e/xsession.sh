@@ -152,16 +152,19 @@ dismissdialog() {
     within $((10 * slowness)) dialogclosed || fail "the message box $dialog did not close on Return"
 }
 
-# Clicks Begin Mission and dismisses its six stage messages one by one.
-beginmissiondismissed() {
+# Clicks Begin Mission and dismisses its six stage messages one by one,
+# running command $1 with each message's number (1 … 6) while it is open.
+stagesdismissed() {
     clickat 52 52
     local n last=none
     for n in 1 2 3 4 5 6; do
         waitdialog "$last" || fail "stage message $n did not appear"
         last=$dialog
+        "$1" "$n"
         dismissdialog
     done
 }
+beginmissiondismissed() { stagesdismissed :; }
 
 # Left, top, width and height of a window.
 geometry() {
