@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The Windows packages as a player meets them: the portable ZIP and what it
+# holds; quorvex.exe needing no DLL beyond Windows' own and under 2 MB; and
+# the installer's round trip under Wine in a private X server: a silent
+# install, the files, the Start-menu shortcut and the entry among the
+# installed programs, the installed program started until its settings
+# window shows (557 x 478) and left with Ctrl+Q (status 0), then a silent
+# uninstall after which nothing of it remains.
+#   checkinstall.sh BUILDDIR     (a Windows build folder: windows, windows-ci)
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+# The X server, bounded waits, the program's start, fail and check.
+# shellcheck source=SCRIPTDIR/../../e2e/xsession.sh
+source "$(dirname "$0")/../../e2e/xsession.sh" "" none
+wrapper=(wine)
+slowness=3
+
+# ---- the packages, made afresh from the build
+cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$work/cpack.log")"
+zips=("$work"/packages/quorvex-*-win64.zip)
+installers=("$work"/packages/quorvex-*-win64.exe)
+if [ ! -f "${zips[0]}" ] || [ ! -f "${installers[0]}" ] || [ ${#zips[@]} != 1 ] || [ ${#installers[@]} != 1 ]; then
+    fail "cpack made no single ZIP and installer: $(ls "$work/packages")"
+fi
+zip=${zips[0]}
+installer=${installers[0]}
+top=$(basename "$zip" .zip)
+version=${top#quorvex-}
+version=${version%-win64}
+
+# ---- the portable ZIP: the program, the README and the licence in one folder
+diff <(printf '%s\n' "$top/copyright.txt" "$top/README.md" "$top/quorvex.exe" | LC_ALL=C sort) <(unzip -Z1 "$zip" | LC_ALL=C sort) ||
+    fail "the ZIP holds other files than expected (< expected, > in the ZIP)"
+check "ZIP $(basename "$zip"): quorvex.exe, README.md, copyright.txt in $top/"
+
+# ---- the program: Windows' own DLLs only, small
+unzip -q "$zip" "$top/quorvex.exe" -d "$work/unzipped"
+exe=$work/unzipped/$top/quorvex.exe
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print tolower($3) }' | sort)
+[ -n "$imports" ] || fail "no imports read from quorvex.exe"
+own='^(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|shcore|ole32|oleaut32|uxtheme|msvcrt|ucrtbase|ws2_32|version|winmm|imm32|api-ms-win-.*)\.dll$'
+foreign=$(grep -Ev "$own" <<<"$imports" || true)
+[ -z "$foreign" ] || fail "quorvex.exe needs DLLs that are not Windows' own: $foreign"
+size=$(stat -c %s "$exe")
+[ "$size" -lt $((2 * 1024 * 1024)) ] || fail "quorvex.exe is $size bytes, not under 2 MB"
+check "quorvex.exe imports only $(tr '\n' ' ' <<<"$imports")and is $size bytes"
+
+# ---- a Wine prefix of our own, writing nothing into the desktop's folders,
+# its server started once and stopped at the end
+export WINEPREFIX="$work/wine" WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+stopwine() {
+    wineserver -k 2>/dev/null || true
+    stopall
+}
+trap stopwine EXIT
+startxserver
+mkdir -p "$WINEPREFIX"
+wineserver -p
+timeout 120 wine cmd /c exit >"$work/wineprefix.log" 2>&1 || fail "the Wine prefix could not be made"
+
+instdir="$WINEPREFIX/drive_c/Program Files/Quorvex"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvex"
+uninstallkey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvex'
+vendorkey='HKLM\Software\The Quorvex team'
+# Everything of the prefix's drive but its temporary folders, for a
+# before-and-after comparison.
+drivefiles() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
+drivefiles >"$work/before.list"
+
+# ---- the silent install
+timeout 120 wine "$installer" /S >"$work/install.log" 2>&1 || fail "the silent install failed"
+diff <(printf '%s\n' Uninstall.exe README.md copyright.txt quorvex.exe | LC_ALL=C sort) \
+    <(cd "$instdir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) ||
+    fail "the installed files differ (< expected, > installed in $instdir)"
+cmp -s "$exe" "$instdir/quorvex.exe" || fail "the installed quorvex.exe is not the one in the ZIP"
+check "installed into Program Files\\Quorvex: quorvex.exe, README.md, copyright.txt, Uninstall.exe"
+
+[ -f "$menu/Quorvex.lnk" ] || fail "no Start-menu shortcut $menu/Quorvex.lnk"
+tr -d '\0' <"$menu/Quorvex.lnk" | grep -aqi 'Program Files\\Quorvex\\quorvex\.exe' ||
+    fail "the Start-menu shortcut does not lead to the installed quorvex.exe: $(tr -d '\0' <"$menu/Quorvex.lnk" | strings -n 6 | tr '\n' ' ')"
+check "Start-menu shortcut Quorvex\\Quorvex.lnk to the installed quorvex.exe"
+
+wine reg query "$uninstallkey" >"$work/entry.txt" 2>/dev/null || fail "no entry $uninstallkey"
+value() { tr -d '\r' <"$work/entry.txt" | awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +REG_[A-Z_]+ +/, ""); print }'; }
+[ "$(value DisplayName)" = Quorvex ] || fail "the installed programs name it '$(value DisplayName)'"
+[ "$(value DisplayVersion)" = "$version" ] || fail "the installed programs give version '$(value DisplayVersion)'"
+[ "$(value Publisher)" = "The Quorvex team" ] || fail "the installed programs give publisher '$(value Publisher)'"
+[ "$(value DisplayIcon)" = 'C:\Program Files\Quorvex\quorvex.exe' ] ||
+    fail "the installed programs show the icon of '$(value DisplayIcon)'"
+[ "$(value UninstallString)" = '"C:\Program Files\Quorvex\Uninstall.exe"' ] ||
+    fail "the installed programs uninstall with '$(value UninstallString)'"
+check "installed programs: Quorvex $version by The Quorvex team, icon and uninstaller"
+
+# ---- the installed program
+program=$instdir/quorvex.exe
+startprogram
+read -r _ _ width height <<<"$(geometry "$mainwindow")"
+[ "${width}x$height" = 557x478 ] || fail "the installed program's settings window is ${width}x$height"
+check "the installed program shows its settings window, 557 x 478"
+xdo windowfocus --sync "$mainwindow" 2>/dev/null || xdo windowfocus "$mainwindow"
+presskey ctrl+q
+endsclean "on Ctrl+Q"
+check "Ctrl+Q ends the installed program with status 0"
+
+# ---- the silent uninstall: it returns before it has finished, so the
+# files are waited for
+timeout 60 wine "$instdir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the silent uninstall failed"
+gone() { [ ! -e "$instdir" ] && [ ! -e "$menu" ]; }
+within 60 gone || fail "after the uninstall there remain: $(find "$instdir" "$menu" 2>/dev/null | tr '\n' ' ')"
+! wine reg query "$uninstallkey" >/dev/null 2>&1 || fail "the entry $uninstallkey remains"
+! wine reg query "$vendorkey" >/dev/null 2>&1 || fail "the key $vendorkey remains"
+diff "$work/before.list" <(drivefiles) || fail "the uninstall left the drive changed (< before, > after)"
+check "the uninstall removed the files, the shortcut and the entries; the drive is as before"
