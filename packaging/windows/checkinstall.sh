@@ -47,6 +47,24 @@ size=$(stat -c %s "$exe")
 [ "$size" -lt $((2 * 1024 * 1024)) ] || fail "quorvex.exe is $size bytes, not under 2 MB"
 check "quorvex.exe imports only $(tr '\n' ' ' <<<"$imports")and is $size bytes"
 
+# ---- the icon: the creature at 16, 32, 48 and 256 pixels, each picture of
+# the icon file built into the program as it is
+icon=$build/packaging/windows/quorvex.ico
+[ "$(identify -format '%wx%h ' "$icon" 2>/dev/null)" = "16x16 32x32 48x48 256x256 " ] ||
+    fail "the icon $icon does not hold the sizes 16, 32, 48 and 256"
+[ "$(convert "${icon}[3]" -alpha extract -format '%[fx:mean > 0.1]' info:)" = 1 ] ||
+    fail "the icon's 256-pixel picture is empty"
+python3 - "$icon" "$exe" <<'PYTHON' || fail "quorvex.exe does not hold the pictures of $icon"
+import struct, sys
+icon, exe = (open(name, "rb").read() for name in sys.argv[1:])
+count = struct.unpack_from("<H", icon, 4)[0]
+for entry in range(count):
+    size, offset = struct.unpack_from("<II", icon, 6 + 16 * entry + 8)
+    if icon[offset:offset + size] not in exe:
+        sys.exit(1)
+PYTHON
+check "icon of 16, 32, 48 and 256 pixels, built into quorvex.exe"
+
 # ---- a Wine prefix of our own, writing nothing into the desktop's folders,
 # its server started once and stopped at the end
 export WINEPREFIX="$work/wine" WINEDEBUG=-all
