@@ -65,19 +65,8 @@ for entry in range(count):
 PYTHON
 check "icon of 16, 32, 48 and 256 pixels, built into quorvex.exe"
 
-# ---- a Wine prefix of our own, writing nothing into the desktop's folders,
-# its server started once and stopped at the end
-export WINEPREFIX="$work/wine" WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-stopwine() {
-    wineserver -k 2>/dev/null || true
-    stopall
-}
-trap stopwine EXIT
-startxserver
-mkdir -p "$WINEPREFIX"
-wineserver -p
-timeout 120 wine cmd /c exit >"$work/wineprefix.log" 2>&1 || fail "the Wine prefix could not be made"
+# ---- the X server and a Wine prefix of our own
+startwinesession
 
 instdir="$WINEPREFIX/drive_c/Program Files/Quorvex"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvex"
