@@ -107,6 +107,27 @@ startprogram
 read -r _ _ width height <<<"$(geometry "$mainwindow")"
 [ "${width}x$height" = 557x478 ] || fail "the installed program's settings window is ${width}x$height"
 check "the installed program shows its settings window, 557 x 478"
+# The window's icons for the taskbar (32) and the title bar (16), as the
+# desktop receives them, are the pictures of the icon file.
+xprop -id "$mainwindow" -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON >"$work/windowicon.txt" 2>&1 || true
+python3 - "$icon" "$work/windowicon.txt" <<'PYTHON' || fail "the window does not carry the game's icon at 16 and 32 pixels"
+import re, struct, sys
+icon = open(sys.argv[1], "rb").read()
+pictures = {}
+for entry in range(struct.unpack_from("<H", icon, 4)[0]):
+    offset = struct.unpack_from("<I", icon, 6 + 16 * entry + 12)[0]
+    side = struct.unpack_from("<i", icon, offset + 4)[0]
+    rows = [struct.unpack_from("<%dI" % side, icon, offset + 40 + 4 * side * y) for y in range(side)]
+    pictures[side] = [word for row in reversed(rows) for word in row]
+words = [int(w) for w in re.findall(r"\d+", open(sys.argv[2]).read().partition("=")[2])]
+shown = {}
+while len(words) >= 2:
+    width, height = words[0], words[1]
+    shown[width] = words[2:2 + width * height]
+    words = words[2 + width * height:]
+sys.exit(0 if all(shown.get(side) == pictures[side] for side in (16, 32)) else 1)
+PYTHON
+check "the window carries the game's icon at 16 and 32 pixels"
 xdo windowfocus --sync "$mainwindow" 2>/dev/null || xdo windowfocus "$mainwindow"
 presskey ctrl+q
 endsclean "on Ctrl+Q"
