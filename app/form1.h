@@ -50,7 +50,7 @@ class TForm1 : public TForm {
     void Panel2Click(TObject *Sender);
     // rules/combat.cpp
     void closecombat(std::int32_t attacker, std::int32_t victim);
-    // render/sprites.cpp
+    // render/gamescreen.cpp, the pictures of render/sprites.cpp on the view
     void drawchipchip(std::int32_t facing, std::int32_t X, std::int32_t Y);
     void drawhelmet(std::int32_t grade, TColor colour, std::int32_t facing, std::int32_t X,
                     std::int32_t Y);

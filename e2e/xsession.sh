@@ -286,3 +286,22 @@ stagemessagebesideview() {
         fail "the stage message at $left, $top, $width x $height leaves the screen"
     check "stage message at $left, $top, $width x $height, beside the view"
 }
+
+# For the Windows program: the X server, then a Wine prefix of our own in
+# the scratch folder, writing nothing into the desktop's folders, made
+# before the first program starts, its server started once and stopped on
+# exit (wineserver -k on this prefix alone) before everything else.
+startwinesession() {
+    export WINEPREFIX="$work/wine" WINEDEBUG=-all
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+    trap stopwine EXIT
+    startxserver
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    timeout 120 wine cmd /c exit >"$work/wineprefix.log" 2>&1 || fail "the Wine prefix could not be made"
+}
+
+stopwine() {
+    wineserver -k 2>/dev/null || true
+    stopall
+}

@@ -2,8 +2,9 @@
 # sprite into ${icondir}/NxN/apps/${QUORVEX_APPID}.png (the list in ${icons}).
 # Included where the program is made, so that the program can build the same
 # pictures in; the install rules in packaging/CMakeLists.txt ship them.
-add_executable(quorvexicon ${CMAKE_CURRENT_LIST_DIR}/icontool.cpp)
-target_link_libraries(quorvexicon PRIVATE quorvexgame Qt6::Widgets)
+add_executable(quorvexicon ${CMAKE_CURRENT_LIST_DIR}/icontool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/iconpicture.cpp ${CMAKE_CURRENT_LIST_DIR}/iconpicture.h)
+target_link_libraries(quorvexicon PRIVATE quorvexgame Qt6::Gui)
 quorvex_warnings(quorvexicon)
 
 set(iconsizes 16 32 48 64 128 256)

@@ -69,10 +69,23 @@ class TCanvas {
 
   private:
     friend class TImage;
+    friend class TBitmap;
     // White, width × height pixels; no pixels when either is 0 or less.
     TCanvas(int width, int height);
     std::uint32_t *bits_ = nullptr; // owned; rows of stride_ words
     std::ptrdiff_t stride_ = 0;
     int width_ = 0;
     int height_ = 0;
+};
+
+// A picture off the screen: a canvas of its own, white at first, shown
+// nowhere (the program's icon is drawn on one at build time).
+class TBitmap {
+  public:
+    TBitmap(int width, int height) : canvas_(width, height) {}
+    TCanvas &Canvas() { return canvas_; }
+    const TCanvas &Canvas() const { return canvas_; }
+
+  private:
+    TCanvas canvas_;
 };

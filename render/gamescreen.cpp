@@ -151,6 +151,20 @@ void painthealthbar(TCanvas &canvas) {
 
 } // namespace
 
+// The pictures on the view's canvas (render/sprites.cpp holds them).
+void TForm1::drawchipchip(std::int32_t facing, std::int32_t X, std::int32_t Y) {
+    paintchipchip(gamescreen.Canvas(), facing, X, Y);
+}
+
+void TForm1::drawhelmet(std::int32_t grade, TColor colour, std::int32_t facing, std::int32_t X,
+                        std::int32_t Y) {
+    painthelmet(gamescreen.Canvas(), grade, colour, facing, X, Y);
+}
+
+void TForm1::drawbloodsplash(std::int32_t X, std::int32_t Y) {
+    paintbloodsplash(gamescreen.Canvas(), X, Y);
+}
+
 void TForm1::drawgamescreen() {
     TCanvas &canvas = gamescreen.Canvas();
     const std::int32_t T = tilesize;

@@ -1,8 +1,8 @@
 // The pictures of the actors: a living body with its face, the helmet over
-// it, the white mark, and the splash a dead actor leaves.
+// it, the white mark, and the splash a dead actor leaves. Painted on any
+// canvas, so that the program's icon is drawn by the same runs.
 #include "render/sprites.h"
 
-#include "app/form1.h"
 #include "render/spriterun.h"
 
 namespace {
@@ -70,17 +70,17 @@ constexpr spriterun bloodsplash[] = {
 
 } // namespace
 
-void TForm1::drawchipchip(std::int32_t facing, std::int32_t X, std::int32_t Y) {
-    paintruns(gamescreen.Canvas(), chipchip, anygrade, facing, X, Y, clYellow);
+void paintchipchip(TCanvas &canvas, std::int32_t facing, std::int32_t X, std::int32_t Y) {
+    paintruns(canvas, chipchip, anygrade, facing, X, Y, clYellow);
 }
 
-void TForm1::drawhelmet(std::int32_t grade, TColor colour, std::int32_t facing, std::int32_t X,
-                        std::int32_t Y) {
-    paintruns(gamescreen.Canvas(), helmet, grade, facing, X, Y, colour);
+void painthelmet(TCanvas &canvas, std::int32_t grade, TColor colour, std::int32_t facing,
+                 std::int32_t X, std::int32_t Y) {
+    paintruns(canvas, helmet, grade, facing, X, Y, colour);
 }
 
-void TForm1::drawbloodsplash(std::int32_t X, std::int32_t Y) {
-    paintruns(gamescreen.Canvas(), bloodsplash, anygrade, anyfacing, X, Y, clRed);
+void paintbloodsplash(TCanvas &canvas, std::int32_t X, std::int32_t Y) {
+    paintruns(canvas, bloodsplash, anygrade, anyfacing, X, Y, clRed);
 }
 
 void paintwhitemark(TCanvas &canvas, std::int32_t facing, std::int32_t X, std::int32_t Y) {

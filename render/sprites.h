@@ -4,6 +4,14 @@
 
 #include <cstdint>
 
+// The creature's body with its face, yellow, at the cell whose top-left
+// pixel is (X, Y), looking to facing.
+void paintchipchip(TCanvas &canvas, std::int32_t facing, std::int32_t X, std::int32_t Y);
+// The helmet of a grade (1 … 4) in a team's colour over the body.
+void painthelmet(TCanvas &canvas, std::int32_t grade, TColor colour, std::int32_t facing,
+                 std::int32_t X, std::int32_t Y);
+// The splash a dead actor leaves, red.
+void paintbloodsplash(TCanvas &canvas, std::int32_t X, std::int32_t Y);
 // The white mark of an actor with a trait above 5, on row 2 of the cell on
 // the side it looks to; none from behind.
 void paintwhitemark(TCanvas &canvas, std::int32_t facing, std::int32_t X, std::int32_t Y);

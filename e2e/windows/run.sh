@@ -18,17 +18,6 @@ source "$here/missionsteps.sh"
 # shellcheck source=SCRIPTDIR/../badsettingsteps.sh
 source "$here/badsettingsteps.sh"
 
-# A Wine prefix of our own, writing nothing into the desktop's folders; its
-# server started once, kept running for every start of the program, and
-# stopped at the end.
-export WINEPREFIX="$work/wine" WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-stopwine() {
-    wineserver -k 2>/dev/null || true
-    stopall
-}
-trap stopwine EXIT
-
 # The Windows program: under Wine, slower to start, focus given by hand.
 windowsbuild() { program=$windowsprogram wrapper=(wine) slowness=3 handfocus=1; }
 linuxbuild() { program=$linuxprogram wrapper=() slowness=1 handfocus=""; }
@@ -65,10 +54,8 @@ diedsixwine='##..###..##........#.#...........#...
 #.........#..........................
 ##.......##..........................'
 
-startxserver
-mkdir -p "$WINEPREFIX"
-wineserver -p
-timeout 120 wine cmd /c exit >"$work/wineprefix.log" 2>&1 || fail "the Wine prefix could not be made"
+# One Wine prefix for every start of the program (e2e/xsession.sh).
+startwinesession
 
 windowsbuild
 startprogram

@@ -296,7 +296,15 @@ void registercontrolclasses(HINSTANCE instance) {
     type.lpfnWndProc = controlproc;
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    // The game's icon (resource 1 of the program), at the sizes the desktop
+    // draws in the taskbar and in the title bar.
+    const auto icon = [instance](int width, int height) {
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                             GetSystemMetrics(width), GetSystemMetrics(height),
+                                             LR_DEFAULTCOLOR));
+    };
+    type.hIcon = icon(SM_CXICON, SM_CYICON);
+    type.hIconSm = icon(SM_CXSMICON, SM_CYSMICON);
     type.lpszClassName = controlclass;
     RegisterClassExW(&type);
 }
