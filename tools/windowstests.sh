@@ -15,20 +15,12 @@ cmake --preset windows-ci
 cmake --build --preset windows-ci --target quorvex_tests -j"${QUORVEX_JOBS:-2}"
 
 # The private X server and the temporary folder ($work), stopped and removed
-# on exit (e2e/xsession.sh); the tests' windows appear there.
+# on exit (e2e/xsession.sh); the tests' windows appear there. Wine with a
+# prefix and a server of its own (e2e/windows/winesession.sh).
 # shellcheck source=SCRIPTDIR/../e2e/xsession.sh
 source e2e/xsession.sh none none
-export WINEPREFIX="$work/wine" WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-stopwine() {
-    wineserver -k 2>/dev/null || true
-    stopall
-}
-trap stopwine EXIT
-
-startxserver
-mkdir -p "$WINEPREFIX"
-wineserver -p
-timeout 120 wine cmd /c exit >"$work/wineprefix.log" 2>&1 || fail "the Wine prefix could not be made"
+# shellcheck source=SCRIPTDIR/../e2e/windows/winesession.sh
+source e2e/windows/winesession.sh
+startwine
 
 ctest --preset windows-ci "$@"

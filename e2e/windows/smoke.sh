@@ -10,20 +10,9 @@ source "$(dirname "$0")/../xsession.sh" "$1" none
 
 wrapper=(wine)
 slowness=3
-# A Wine prefix of our own, writing nothing into the desktop's folders, and
-# its server started once and stopped at the end.
-export WINEPREFIX="$work/wine" WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-stopwine() {
-    wineserver -k 2>/dev/null || true
-    stopall
-}
-trap stopwine EXIT
-
-startxserver
-mkdir -p "$WINEPREFIX"
-wineserver -p
-timeout 120 wine cmd /c exit >"$work/wineprefix.log" 2>&1 || fail "the Wine prefix could not be made"
+# shellcheck source=SCRIPTDIR/winesession.sh
+source "$(dirname "$0")/winesession.sh"
+startwine
 
 # Presses Ctrl+Q in window $1 and waits for the program to end with status 0.
 quitfrom() {
