@@ -248,6 +248,9 @@ void TEdit::SetText(const std::string &text) {
     // As with typing, setting the text it already has is no change.
     if (wide == windowtext(handle().window)) return;
     SetWindowTextW(handle().window, wide.c_str());
+    // The caret after the text, as the player would leave it typing it.
+    const auto end = static_cast<WPARAM>(wide.size());
+    SendMessageW(handle().window, EM_SETSEL, end, static_cast<LPARAM>(end));
 }
 
 bool TEdit::ReadOnly() const {
