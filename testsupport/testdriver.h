@@ -29,6 +29,8 @@ class TestDriver {
     virtual void key(TControl &control, char key) = 0;
     // The desktop's Quit key (Ctrl+Q) pressed in the control.
     virtual void quitkey(TControl &control) = 0;
+    // Lets the desktop deliver every event it has queued (layouts, paints).
+    virtual void processevents() = 0;
     // Runs `painted` on every repaint of the control, also those the desktop
     // asks for, for as long as the returned watch lives.
     struct Watch {

@@ -36,7 +36,12 @@ struct TControlHandle {
 
     std::function<void()> clicked; // panels and images
     std::function<void()> changed; // edit fields
-    bool pressed = false;          // the left button went down inside
+    // An edit's text as the program last set it, kept while the field shows
+    // it: a window's text ends at its first NUL, the game's text need not.
+    std::wstring settext;
+    bool settextshown = false;
+    bool settingtext = false; // inside SetText: a change is the program's
+    bool pressed = false;     // the left button went down inside
 
     std::vector<std::string> lines;  // a memo's lines
     const TCanvas *canvas = nullptr; // an image's bitmap, once made

@@ -234,20 +234,51 @@ TEdit::TEdit(TControl &parent)
     watchedit(handle().window);
     SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
     handle().changed = [this] {
+        // The player's typing replaces whatever text the program set.
+        if (!handle().settingtext) handle().settextshown = false;
         ++textchanges_;
         dispatchevent(OnChange, this);
     };
 }
 
+namespace {
+
+// The field's text: the program's own while the window still shows it up to
+// its first NUL, else what the window holds.
+std::wstring edittext(const TControlHandle &edit) {
+    std::wstring shown = windowtext(edit.window);
+    if (edit.settextshown && shown == edit.settext.substr(0, edit.settext.find(L'\0')))
+        return edit.settext;
+    return shown;
+}
+
+} // namespace
+
 std::string TEdit::Text() const {
-    return narrow(windowtext(handle().window));
+    return narrow(edittext(handle()));
 }
 
 void TEdit::SetText(const std::string &text) {
     const std::wstring wide = widen(text);
     // As with typing, setting the text it already has is no change.
-    if (wide == windowtext(handle().window)) return;
-    SetWindowTextW(handle().window, wide.c_str());
+    if (wide == edittext(handle())) return;
+    TControlHandle &edit = handle();
+    edit.settext = wide;
+    edit.settextshown = true;
+    const bool outer = edit.settingtext;
+    edit.settingtext = true;
+    const std::wstring shown = wide.substr(0, wide.find(L'\0'));
+    if (shown == windowtext(edit.window)) {
+        // Only the part past a NUL changed: the window sees no change, the
+        // game does.
+        edit.changed();
+    } else {
+        SetWindowTextW(edit.window, shown.c_str());
+        // The caret after the text, as the player would leave it typing it.
+        const auto end = static_cast<WPARAM>(shown.size());
+        SendMessageW(edit.window, EM_SETSEL, end, static_cast<LPARAM>(end));
+    }
+    edit.settingtext = outer;
 }
 
 bool TEdit::ReadOnly() const {

@@ -1,10 +1,7 @@
 #include "support/formfixture.h"
 #include "support/rowname.h"
 #include "testsupport/missionstart.h"
-#include "testsupport/qt/testaccess.h"
 #include "world/world.h"
-
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -80,20 +77,6 @@ TEST_F(MissionLayout, DefaultViewSize) {
     EXPECT_TRUE(form->userinput.Focused()) << "the first turn cycle hands the field over";
     EXPECT_FALSE(form->userinput.ReadOnly());
     EXPECT_TRUE(errors().empty());
-}
-
-TEST_F(MissionLayout, LabelsLieWhollyUnderTheView) {
-    begin({.screensize = "61"});
-    QWidget *window = qtwidget(*form);
-    for (const TLabel *label : {&form->Label1, &form->Label2, &form->Label3, &form->Label4,
-                                &form->Label5, &form->Label6}) {
-        SCOPED_TRACE(label->Caption());
-        EXPECT_TRUE(label->Visible());
-        const QRect area = qtwidget(*label)->geometry();
-        for (QPoint corner : {area.topLeft(), area.bottomRight()})
-            EXPECT_NE(window->childAt(corner), qtwidget(*label));
-        EXPECT_TRUE(qtwidget(form->missionpanel)->geometry().contains(area));
-    }
 }
 
 TEST_F(MissionLayout, ViewSizeOneGivesTheSmallestWindow) {

@@ -2,6 +2,7 @@
 #include "app/seedchoice.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
+#include "testsupport/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -68,20 +69,16 @@ class SeedAtCreationTest : public FormFixture,
   protected:
     void SetUp() override {
         if (const char *old = std::getenv("QUORVEX_SEED")) saved_ = old;
-        if (GetParam().text != nullptr)
-            setenv("QUORVEX_SEED", GetParam().text, 1);
-        else
-            unsetenv("QUORVEX_SEED");
+        setenvironment("QUORVEX_SEED", GetParam().text != nullptr
+                                           ? std::optional<std::string>(GetParam().text)
+                                           : std::nullopt);
         ::testing::internal::CaptureStderr();
         FormFixture::SetUp();
         stderrtext = ::testing::internal::GetCapturedStderr();
     }
     void TearDown() override {
         FormFixture::TearDown();
-        if (saved_)
-            setenv("QUORVEX_SEED", saved_->c_str(), 1);
-        else
-            unsetenv("QUORVEX_SEED");
+        setenvironment("QUORVEX_SEED", saved_);
     }
     std::string stderrtext;
 

@@ -1,8 +1,6 @@
 #include "input/commandmission.h"
 #include "world/world.h"
 
-#include <QCoreApplication>
-
 void CommandMission::startmission(const Level &level, std::int32_t player, std::int32_t facing,
                                   int cells) {
     loadlevel(level);
@@ -12,7 +10,7 @@ void CommandMission::startmission(const Level &level, std::int32_t player, std::
     viewx = viewy = 0;
     form->userinput.SetReadOnly(false);
     form->userinput.SetFocus();
-    QCoreApplication::processEvents();
+    testdriver().processevents();
     watch_ = testdriver().watchpaints(form->gamescreen, [this] {
         repaints.push_back({viewx, viewy, bitmap()});
     });

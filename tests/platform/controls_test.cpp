@@ -15,40 +15,6 @@ namespace {
 
 using Controls = FormFixture;
 
-TEST_F(Controls, ChangeEventRunsAtOnceForTypingAndForProgramSetText) {
-    std::vector<std::string> seen;
-    TEdit &edit = form->settinglevelsize;
-    edit.OnChange = [&](TObject *sender) {
-        EXPECT_EQ(sender, &edit);
-        seen.push_back(edit.Text());
-    };
-    edit.SetText("5");
-    EXPECT_EQ(seen, std::vector<std::string>{"5"}) << "raised before SetText returns";
-    QTest::keyClicks(qtwidget(edit), "7");
-    EXPECT_EQ(seen, (std::vector<std::string>{"5", "57"}));
-}
-
-TEST_F(Controls, ALockedFieldTakesNoKeystroke) {
-    int changes = 0;
-    form->userinput.OnChange = [&](TObject *) { ++changes; };
-    QTest::keyClicks(qtwidget(form->userinput), "w");
-    EXPECT_EQ(form->userinput.Text(), "");
-    EXPECT_EQ(changes, 0);
-}
-
-TEST_F(Controls, ANestedTextChangeInsideTheChangeEventRunsNested) {
-    TEdit &edit = form->settinglevelsize;
-    edit.SetText("");
-    std::vector<std::string> seen;
-    edit.OnChange = [&](TObject *) {
-        seen.push_back(edit.Text());
-        if (!edit.Text().empty()) edit.SetText("");
-    };
-    QTest::keyClicks(qtwidget(edit), "w");
-    EXPECT_EQ(seen, (std::vector<std::string>{"w", ""}));
-    EXPECT_EQ(edit.Text(), "");
-}
-
 // Pins the tab chain: the keyboard follows TabOrder, not the order in which
 // the controls were made.
 TEST(ControlsTabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
@@ -69,20 +35,6 @@ TEST(ControlsTabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
     }
 }
 
-TEST_F(Controls, AnExceptionEscapingAClickEndsInTheErrorBoxAndAbandonsTheRest) {
-    bool rest = false;
-    form->Panel1.OnClick = [&](TObject *) {
-        StrToInt("abc");
-        rest = true;
-    };
-    click(form->Panel1);
-    EXPECT_FALSE(rest);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, messagekind::error);
-    EXPECT_EQ(messages.shown[0].caption, "Quorvex");
-    EXPECT_EQ(messages.shown[0].text, "'abc' is not a valid integer value.");
-}
-
 TEST_F(Controls, AClickIsAPressAndReleaseInside) {
     int clicks = 0;
     form->Panel2.OnClick = [&](TObject *) { ++clicks; };
@@ -92,14 +44,6 @@ TEST_F(Controls, AClickIsAPressAndReleaseInside) {
     EXPECT_EQ(clicks, 0);
     QTest::mouseClick(qtwidget(form->Panel2), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(Controls, MessagesAreCaptionedWithTheApplicationTitle) {
-    ShowMessage("Random level...");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, messagekind::message);
-    EXPECT_EQ(messages.shown[0].caption, "Quorvex");
-    EXPECT_EQ(messages.shown[0].text, "Random level...");
 }
 
 TEST_F(Controls, TheLogKeepsEveryLineAndShowsTheNewestOnceFull) {

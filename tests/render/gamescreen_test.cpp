@@ -3,12 +3,8 @@
 #include "render/renderfixture.h"
 #include "support/rowname.h"
 #include "testsupport/levelfixture.h"
-#include "testsupport/qt/testaccess.h"
+#include "testsupport/testdriver.h"
 #include "world/world.h"
-
-#include <QEvent>
-#include <QObject>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -147,18 +143,6 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, HealthBar,
                                          HealthCase{"image shorter than the bar", 5, 100, 101}),
                          namedbyrow{});
 
-// Counts the times a widget is painted.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 class Refresh : public RenderFixture, public testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(Refresh, ShowsThePictureBeforeReturning) {
@@ -169,11 +153,12 @@ TEST_P(Refresh, ShowsThePictureBeforeReturning) {
     form->missionpanel.Show();
     resetworld();
     levelsize = 10;
-    PaintCounter counter;
-    qtwidget(form->gamescreen)->installEventFilter(&counter);
-    form->drawgamescreen();
-    qtwidget(form->gamescreen)->removeEventFilter(&counter);
-    EXPECT_GE(counter.paints, 1);
+    int paints = 0;
+    {
+        const auto watch = testdriver().watchpaints(form->gamescreen, [&paints] { ++paints; });
+        form->drawgamescreen();
+    }
+    EXPECT_GE(paints, 1);
     // Without cells only the bar is painted; the rest keeps its white.
     EXPECT_EQ(canvas.Pixel(0, 0), cells > 0 ? clBlack : clWhite);
     EXPECT_EQ(canvas.Pixel(2, 30), clMaroon);

@@ -68,6 +68,8 @@ class QtDriver : public TestDriver {
         QTest::keyClick(qtwidget(control), Qt::Key_Q, Qt::ControlModifier);
     }
 
+    void processevents() override { QCoreApplication::processEvents(); }
+
     std::unique_ptr<Watch> watchpaints(TControl &control, std::function<void()> painted) override {
         return std::make_unique<PaintWatch>(qtwidget(control), std::move(painted));
     }
