@@ -4,7 +4,9 @@
 # end-to-end and packaging tests in the release build with warnings as
 # errors, then the unit tests and the fuzzed missions again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzer of the
-# text-to-number conversion.
+# text-to-number conversion. Between them, the Windows program, built with
+# MinGW-w64: its tests, its end-to-end run (beside the Linux program) and its
+# packages' install round trip, all under Wine in a private X server.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh test
@@ -13,6 +15,10 @@ tools/lint.sh
 tools/build.sh ci
 ctest --preset ci
 tools/goldenfigures.sh build/ci
+
+tools/windowstests.sh -j2
+bash e2e/windows/run.sh build/windows-ci/quorvex.exe build/ci/quorvex
+bash packaging/windows/checkinstall.sh build/windows-ci
 
 tools/build.sh sanitize
 ctest --preset sanitize

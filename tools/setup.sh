@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages:
 #   tools/setup.sh play   building and playing it (also without a display)
-#   tools/setup.sh        that and what its tests and benchmarks need
+#   tools/setup.sh        that and what its tests and benchmarks need, the
+#                         Windows build and Wine to run it among them
 # Does nothing when everything is there already.
 set -euo pipefail
 
@@ -19,6 +20,7 @@ test=(
   desktop-file-utils appstream dpkg-dev file lintian
   dbus-x11 at-spi2-core python3-pyatspi
   valgrind
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis unzip
 )
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;

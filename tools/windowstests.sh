@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
 cmake --preset windows-ci
-cmake --build --preset windows-ci --target quorvex_tests -j"${QUORVEX_JOBS:-2}"
+cmake --build --preset windows-ci -j"${QUORVEX_JOBS:-2}"
 
 # The private X server and the temporary folder ($work), stopped and removed
 # on exit (e2e/xsession.sh); the tests' windows appear there. Wine with a
