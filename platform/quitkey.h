@@ -13,3 +13,7 @@ void installquitkey();
 
 // Whether the player has pressed the Quit key: no message box opens after it.
 bool leaving();
+
+// Each backend's key watcher says so when the key is pressed
+// (platform/qt/quitkey.cpp, platform/win32/quitkey.cpp).
+void quitkeypressed();

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool quitpressed = false;
-
 bool isquitkey(const QKeyEvent &key) {
     const QKeyCombination ctrlq(Qt::ControlModifier, Qt::Key_Q);
     return key.matches(QKeySequence::Quit) || key.keyCombination() == ctrlq;
@@ -20,7 +18,7 @@ bool isquitkey(const QKeyEvent &key) {
 // event loop stops once control is back in it. Without a running main loop
 // (as in the tests) only the box closes.
 void quitprogram() {
-    quitpressed = true;
+    quitkeypressed();
     if (QWidget *box = QApplication::activeModalWidget()) box->close();
     QCoreApplication::quit();
 }
@@ -48,15 +46,4 @@ void installquitkey() {
     if (app == nullptr || installed != nullptr) return;
     installed = new QuitKeyFilter(app);
     app->installEventFilter(installed);
-}
-
-bool leaving() {
-    return quitpressed;
-}
-
-// For tests only (declared in testsupport/quitkeytesting.h): the next test
-// shows its boxes again.
-void stayafterquitkey();
-void stayafterquitkey() {
-    quitpressed = false;
 }

@@ -4,13 +4,12 @@
 
 namespace {
 
-bool quitpressed = false;
 HHOOK keyboardhook = nullptr;
 
 // Ends the program: the open message box (if any) closes, and the main
 // message loop stops once control is back in it.
 void quitprogram() {
-    quitpressed = true;
+    quitkeypressed();
     // A message box's own loop ends on the quit message and hands it on to
     // the loop around it, so the box closes and the program then ends.
     PostQuitMessage(0);
@@ -33,15 +32,4 @@ LRESULT CALLBACK keyboardproc(int code, WPARAM key, LPARAM flags) {
 void installquitkey() {
     if (keyboardhook != nullptr) return;
     keyboardhook = SetWindowsHookExW(WH_KEYBOARD, keyboardproc, nullptr, GetCurrentThreadId());
-}
-
-bool leaving() {
-    return quitpressed;
-}
-
-// For tests only (declared in testsupport/quitkeytesting.h): the next test
-// shows its boxes again.
-void stayafterquitkey();
-void stayafterquitkey() {
-    quitpressed = false;
 }
