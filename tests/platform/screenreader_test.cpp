@@ -7,60 +7,60 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 namespace {
 
 using ScreenReader = FormFixture;
+
+// The screens a control is shown on.
+enum class shownon { settings, mission, both };
 
 struct namerow {
     const char *row;
     TControl &control;
     const char *name; // "" when it has none
+    shownon screen;
 };
-
-void expectnames(std::initializer_list<namerow> rows) {
-    for (const namerow &r : rows) {
-        SCOPED_TRACE(r.row);
-        EXPECT_EQ(testdriver().screenreadername(r.control), r.name);
-    }
-}
-
-TEST_F(ScreenReader, NamesEveryControlOfTheSettingsScreen) {
-    TForm1 &f = *form;
-    expectnames({
-        {"the window", f, "Quorvex"},
-        {"screensize field", f.settinggamescreensize, "Screensize"},
-        {"level field", f.settinglevelsize, "Level"},
-        {"actors field", f.settinglevelactors, "Actors"},
-        {"walls field", f.settinglevelwallpercentage, "Walls%"},
-        {"begin mission", f.Panel1, "Begin Mission"},
-        {"quit", f.Panel2, "Quit"},
-        {"screensize label", f.Label5, "Screensize"},
-        {"level label", f.Label3, "Level"},
-        {"actors label", f.Label4, "Actors"},
-        {"walls label", f.Label6, "Walls%"},
-        {"title line", f.Label1, "Quorvex, a turn-based tactical game"},
-        {"rights line", f.Label2, "All rights reserved by the Quorvex team."},
-    });
-}
 
 // The command field is named by nothing, as on every desktop: the player
 // types into it without seeing it.
-TEST_F(ScreenReader, NamesEveryControlOfTheMissionWindow) {
-    random.thenrandom(1);
-    beginmission(*form);
-    ASSERT_TRUE(form->missionpanel.Visible()) << "the mission never began";
+TEST_F(ScreenReader, NamesEveryControlOnBothScreens) {
     TForm1 &f = *form;
-    expectnames({
-        {"the window", f, "Quorvex"},
-        {"mission panel", f.missionpanel, ""},
-        {"view", f.gamescreen, "View"},
-        {"command field", f.userinput, ""},
-        {"log", f.debugmemo1, "Log"},
-        {"title line", f.Label1, "Quorvex, a turn-based tactical game"},
-        {"rights line", f.Label2, "All rights reserved by the Quorvex team."},
-    });
+    const shownon settings = shownon::settings, mission = shownon::mission, both = shownon::both;
+    const namerow rows[] = {
+        {"the window", f, "Quorvex", both},
+        {"screensize field", f.settinggamescreensize, "Screensize", settings},
+        {"level field", f.settinglevelsize, "Level", settings},
+        {"actors field", f.settinglevelactors, "Actors", settings},
+        {"walls field", f.settinglevelwallpercentage, "Walls%", settings},
+        {"begin mission", f.Panel1, "Begin Mission", settings},
+        {"quit", f.Panel2, "Quit", settings},
+        {"screensize label", f.Label5, "Screensize", both},
+        {"level label", f.Label3, "Level", both},
+        {"actors label", f.Label4, "Actors", both},
+        {"walls label", f.Label6, "Walls%", both},
+        {"title line", f.Label1, "Quorvex, a turn-based tactical game", both},
+        {"rights line", f.Label2, "All rights reserved by the Quorvex team.", both},
+        {"mission panel", f.missionpanel, "", mission},
+        {"view", f.gamescreen, "View", mission},
+        {"command field", f.userinput, "", mission},
+        {"log", f.debugmemo1, "Log", mission},
+    };
+    const auto expectnames = [&rows](shownon screen) {
+        for (const namerow &r : rows) {
+            if (r.screen != screen && r.screen != shownon::both) continue;
+            SCOPED_TRACE(r.row);
+            EXPECT_EQ(testdriver().screenreadername(r.control), r.name);
+        }
+    };
+    {
+        SCOPED_TRACE("settings screen");
+        expectnames(settings);
+    }
+    random.thenrandom(1);
+    beginmission(f);
+    ASSERT_TRUE(f.missionpanel.Visible()) << "the mission never began";
+    SCOPED_TRACE("mission window");
+    expectnames(mission);
 }
 
 // A label names its field by its text as it stands, less the '&' that would
