@@ -38,6 +38,9 @@ class TestDriver {
     };
     virtual std::unique_ptr<Watch> watchpaints(TControl &control,
                                                std::function<void()> painted) = 0;
+    // The name a screen reader reads for the control, asked of the desktop's
+    // own accessibility as a screen reader asks it; empty when it has none.
+    virtual std::string screenreadername(TControl &control) = 0;
 
     // Each character of text as one key.
     void type(TControl &control, const std::string &text) {

@@ -40,7 +40,7 @@ unzip -q "$zip" "$top/quorvex.exe" -d "$work/unzipped"
 exe=$work/unzipped/$top/quorvex.exe
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print tolower($3) }' | sort)
 [ -n "$imports" ] || fail "no imports read from quorvex.exe"
-own='^(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|shcore|ole32|oleaut32|uxtheme|msvcrt|ucrtbase|ws2_32|version|winmm|imm32|api-ms-win-.*)\.dll$'
+own='^(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|shcore|ole32|oleaut32|oleacc|uxtheme|msvcrt|ucrtbase|ws2_32|version|winmm|imm32|api-ms-win-.*)\.dll$'
 foreign=$(grep -Ev "$own" <<<"$imports" || true)
 [ -z "$foreign" ] || fail "quorvex.exe needs DLLs that are not Windows' own: $foreign"
 size=$(stat -c %s "$exe")

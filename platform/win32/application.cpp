@@ -4,18 +4,28 @@
 #include "platform/win32/controlhandle.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <windows.h>
 
 TApplication Application;
 
 // The desktop connection: the window classes are registered and the common
-// controls loaded once, as the program starts.
+// controls loaded once, as the program starts. COM serves the screen
+// readers, which ask the windows for their objects from their own process.
 struct TApplication::Desktop {
     Desktop() {
+        com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
         registercontrolclasses(GetModuleHandleW(nullptr));
     }
+    ~Desktop() {
+        if (com) CoUninitialize();
+    }
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    bool com = false;
 };
 
 TApplication::TApplication() = default;

@@ -33,6 +33,10 @@ struct TControlHandle {
     bool handcursor = false;
     bool enabled = true; // a memo's, which Windows never disables
     int taborder = -1;   // -1: not in the keyboard's order
+    // What a screen reader calls the control: the name given, else the text
+    // of the label that names it (platform/win32/accessibility.cpp).
+    std::string accessiblename;
+    HWND label = nullptr;
 
     std::function<void()> clicked; // panels and images
     std::function<void()> changed; // edit fields
@@ -65,6 +69,11 @@ const std::vector<TControlHandle *> &imagehandles();
 // Screen pixels a game pixel, a whole number: sizes and positions the game
 // gives are multiplied by it, and the picture drawn that many times larger.
 int pixelscale();
+
+// Answers a screen reader's WM_GETOBJECT for one of our windows: Windows'
+// own object for its client area, named as the game names the control; 0
+// when another object is asked for.
+LRESULT describeforscreenreader(HWND window, WPARAM wparam, LPARAM lparam);
 
 // Registers the window classes; once per program.
 void registercontrolclasses(HINSTANCE instance);

@@ -109,10 +109,9 @@ void TControl::SetFont(const std::string &name, int height, TColor colour) {
     InvalidateRect(handle_->window, nullptr, TRUE);
 }
 
-// Windows' own accessibility names a control from its window text, and a
-// field from the label before it; the names given here are not yet handed
-// to it.
-void TControl::SetAccessibleName(const std::string &) {}
+void TControl::SetAccessibleName(const std::string &name) {
+    handle_->accessiblename = name;
+}
 
 void TControl::SetTabOrder(int order) {
     handle_->taborder = order;
@@ -204,7 +203,9 @@ TLabel::TLabel(TControl &parent)
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TLabel::SetFocusControl(TControl &) {}
+void TLabel::SetFocusControl(TControl &control) {
+    handleof(control).label = handle().window;
+}
 
 std::string TLabel::Caption() const {
     return handle().caption;

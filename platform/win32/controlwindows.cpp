@@ -105,6 +105,10 @@ LRESULT CALLBACK controlproc(HWND window, UINT message, WPARAM wparam, LPARAM lp
             return 0;
         }
         break;
+    case WM_GETOBJECT:
+        if (const LRESULT described = describeforscreenreader(window, wparam, lparam))
+            return described;
+        break;
     case WM_SETCURSOR:
         if (handle->handcursor && LOWORD(lparam) == HTCLIENT) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
@@ -170,6 +174,9 @@ LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
         }
     }
     if (message == WM_SETFOCUS && handle != nullptr) wantedfocus = window;
+    if (message == WM_GETOBJECT && handle != nullptr)
+        if (const LRESULT described = describeforscreenreader(window, wparam, lparam))
+            return described;
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, editproc, 0);
         if (handle != nullptr) handle->window = nullptr;

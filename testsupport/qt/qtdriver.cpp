@@ -3,6 +3,7 @@
 #include "testsupport/qt/testaccess.h"
 #include "testsupport/testdriver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
@@ -72,6 +73,12 @@ class QtDriver : public TestDriver {
 
     std::unique_ptr<Watch> watchpaints(TControl &control, std::function<void()> painted) override {
         return std::make_unique<PaintWatch>(qtwidget(control), std::move(painted));
+    }
+
+    std::string screenreadername(TControl &control) override {
+        QAccessibleInterface *described = QAccessible::queryAccessibleInterface(qtwidget(control));
+        if (described == nullptr) return {};
+        return described->text(QAccessible::Name).toStdString();
     }
 };
 

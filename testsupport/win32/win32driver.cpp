@@ -1,14 +1,12 @@
 // The test driver on the Windows desktop: the messages a real keystroke or
 // click produces, sent to the windows behind the controls.
-#include "platform/win32/controlhandle.h"
+#include "testsupport/checkfailure.h"
 #include "testsupport/testdriver.h"
+#include "testsupport/win32/screenreader.h"
+#include "testsupport/win32/testaccess.h"
 
 #include <commctrl.h>
 #include <windows.h>
-
-struct controlaccess {
-    static HWND window(const TControl &control) { return control.handle().window; }
-};
 
 namespace {
 
@@ -129,6 +127,12 @@ class Win32Driver : public TestDriver {
 
     std::unique_ptr<Watch> watchpaints(TControl &control, std::function<void()> painted) override {
         return std::make_unique<PaintWatch>(controlaccess::window(control), std::move(painted));
+    }
+
+    std::string screenreadername(TControl &control) override {
+        const screenreading read = readforscreenreader(control);
+        if (!read.answered) checkfailed("no object for a screen reader from " + read.window);
+        return read.name;
     }
 };
 
