@@ -5,8 +5,9 @@
 # errors, then the unit tests and the fuzzed missions again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzer of the
 # text-to-number conversion. Between them, the Windows program, built with
-# MinGW-w64: its tests, its end-to-end run (beside the Linux program) and its
-# packages' install round trip, all under Wine in a private X server.
+# MinGW-w64: its tests and fuzzed missions, its end-to-end run (beside the
+# Linux program) and its packages' install round trip, all under Wine in a
+# private X server; at the end, the robustness figures of both programs.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh test

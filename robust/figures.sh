@@ -2,11 +2,12 @@
 # Prints the robustness figures of the last ctest run in each build: the
 # fuzzed missions (each part, then their sum: boxes seen during play, the
 # fewest steps against the step floor, the largest view played), the
-# hostile settings, the seeded levels.
-#   robust/figures.sh [BUILD_DIR ...]     (default build/ci build/sanitize)
+# hostile settings, the seeded levels; the Windows build's fuzzed missions,
+# played under Wine.
+#   robust/figures.sh [BUILD_DIR ...]     (default build/ci build/sanitize build/windows-ci)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -gt 0 ] || set -- build/ci build/sanitize
+[ $# -gt 0 ] || set -- build/ci build/sanitize build/windows-ci
 for dir in "$@"; do
     log=$dir/Testing/Temporary/LastTest.log
     [ -f "$log" ] || continue

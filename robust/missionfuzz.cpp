@@ -1,36 +1,27 @@
-// Whole missions played by random keystrokes through the real window
-// (offscreen), with every rule of the world checked after every keystroke.
+// Whole missions played by random keystrokes through the real window (on
+// Qt's offscreen platform, or under Windows' own), sent by the test driver as
+// the desktop sends them, with every rule of the world checked after every
+// keystroke.
 //
-//   missionfuzz [--missions N] [--keys K] [--view V] [--first S] [--clock no]
-//   missionfuzz --seed S [--keys K] [--view V]
-//
-// Each mission draws its view from 1 … V (default 99) and takes K keys
-// (default 2000) at a view up to 12, fewer at larger views (keysforview).
-// Plays missions with seeds S, S + 1, … (default 1 …) and one more seed taken
-// from the clock (unless --clock no); --seed S plays that one mission alone,
-// exactly as before.
-// QUORVEX_FUZZ_SCALE multiplies the number of missions. Exits non-zero on
-// any broken rule, printing the seed, the settings, the keystroke and the
-// command that replays the game.
+// How to call it: robust/fuzzoptions.h. Exits non-zero on any broken rule,
+// printing the seed, the settings, the keystroke and the command that
+// replays the game.
 #include "app/form1.h"
+#include "platform/application.h"
 #include "platform/random.h"
+#include "robust/fuzzoptions.h"
 #include "robust/missionplan.h"
 #include "testsupport/clearworld.h"
 #include "testsupport/missionstart.h"
-#include "testsupport/qt/testaccess.h"
 #include "testsupport/recordingmessages.h"
 #include "testsupport/testdriver.h"
 #include "testsupport/worldcheck.h"
 #include "world/world.h"
 
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -40,16 +31,6 @@ class seededgame : public Pcg32 {
   public:
     explicit seededgame(std::uint64_t seed) : Pcg32(seed) {}
     void seed(std::uint64_t) override {}
-};
-
-struct options {
-    long missions = 200;
-    int keys = 2000;
-    int view = 99; // the largest view a mission may draw
-    std::uint64_t first = 1;
-    bool one = false;  // --seed: that mission alone
-    bool clock = true; // one more mission, seeded from the clock
-    const char *program = "missionfuzz";
 };
 
 struct figures {
@@ -82,40 +63,24 @@ bool freebeside(const TActor &actor) {
     return false;
 }
 
-// The point within a control at the plan's fraction of its size.
-QPoint pointin(QWidget *widget, const keystroke &k) {
-    return {k.x * std::max(widget->width(), 1) / 10000,
-            k.y * std::max(widget->height(), 1) / 10000};
-}
-
+// A click at the plan's point, a fraction of the control's size; or a key
+// where the window's focus is.
 void press(TForm1 &form, const keystroke &k) {
-    QWidget *window = qtwidget(form);
+    const auto clickin = [&k](TControl &control) {
+        testdriver().clickat(control, k.x * std::max(control.Width(), 1) / 10000,
+                             k.y * std::max(control.Height(), 1) / 10000);
+    };
     switch (k.what) {
     case keystroke::clickview:
-    case keystroke::clicklog: {
-        QWidget *target = qtwidget(k.what == keystroke::clickview
-                                       ? static_cast<const TControl &>(form.gamescreen)
-                                       : static_cast<const TControl &>(form.debugmemo1));
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pointin(target, k));
+        clickin(form.gamescreen);
+        return;
+    case keystroke::clicklog:
+        clickin(form.debugmemo1);
+        return;
+    case keystroke::key:
+        testdriver().keyatfocus(form, k.pressed, k.typed);
         return;
     }
-    case keystroke::key:
-    case keystroke::text:
-        break;
-    }
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *target = focus != nullptr ? focus : window;
-    const Qt::Key key = k.what == keystroke::key ? static_cast<Qt::Key>(k.qtkey) : Qt::Key_unknown;
-    const Qt::KeyboardModifiers shift =
-        k.typed.size() == 1 && k.typed[0] >= 'A' && k.typed[0] <= 'Z' ? Qt::ShiftModifier
-                                                                      : Qt::NoModifier;
-    QTest::sendKeyEvent(QTest::Click, target, key, QString::fromUtf8(k.typed.c_str()), shift);
-}
-
-// The replay command for one mission.
-std::string replay(const options &o, std::uint64_t seed) {
-    return std::string(o.program) + " --seed " + std::to_string(seed) + " --keys " +
-           std::to_string(o.keys) + " --view " + std::to_string(o.view);
 }
 
 bool isnumber(const std::string &text) {
@@ -128,7 +93,7 @@ bool isnumber(const std::string &text) {
 }
 
 // Plays one mission; returns the number of broken rules found.
-long playmission(const options &o, std::uint64_t seed, figures &f) {
+long playmission(const fuzzoptions &o, std::uint64_t seed, figures &f) {
     const missionplan plan = planmission(seed, o.keys, o.view);
     clearworld();
     seededgame draws(seed);
@@ -139,7 +104,7 @@ long playmission(const options &o, std::uint64_t seed, figures &f) {
         ++violations;
         std::printf("VIOLATION in mission seed %llu (%s) %s:\n%s\nreplay: %s\n",
                     static_cast<unsigned long long>(seed), describe(plan.settings).c_str(),
-                    when.c_str(), problem.c_str(), replay(o, seed).c_str());
+                    when.c_str(), problem.c_str(), replaycommand(o, seed).c_str());
     };
     {
         TForm1 form;
@@ -209,50 +174,11 @@ long playmission(const options &o, std::uint64_t seed, figures &f) {
     return violations;
 }
 
-options readoptions(int argc, char **argv) {
-    options o;
-    o.program = argv[0];
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string name = argv[i];
-        const char *value = argv[i + 1];
-        if (name == "--missions")
-            o.missions = std::atol(value);
-        else if (name == "--keys")
-            o.keys = std::atoi(value);
-        else if (name == "--view")
-            o.view = std::max(1, std::min(99, std::atoi(value)));
-        else if (name == "--first")
-            o.first = std::strtoull(value, nullptr, 10);
-        else if (name == "--clock")
-            o.clock = std::string(value) != "no";
-        else if (name == "--seed") {
-            o.first = std::strtoull(value, nullptr, 10);
-            o.one = true;
-        } else {
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
-            std::exit(2);
-        }
-    }
-    if (argc % 2 == 0) {
-        std::fprintf(stderr, "option %s wants a value\n", argv[argc - 1]);
-        std::exit(2);
-    }
-    // Scaled, a part of N missions from seed S plays N × scale from
-    // (S − 1) × scale + 1, so the parts stay apart.
-    if (const char *text = std::getenv("QUORVEX_FUZZ_SCALE"); text != nullptr && !o.one) {
-        const long scale = std::max(1L, std::atol(text));
-        o.first = (o.first - 1) * static_cast<std::uint64_t>(scale) + 1;
-        o.missions *= scale;
-    }
-    return o;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const options o = readoptions(argc, argv);
-    QApplication app(argc, argv);
+    const fuzzoptions o = readfuzzoptions(argc, argv);
+    const auto desktop = opendesktop(argc, argv);
     Application.Title = "Quorvex";
 
     figures f;

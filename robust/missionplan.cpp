@@ -2,8 +2,6 @@
 
 #include "platform/random.h"
 
-#include <Qt>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -19,34 +17,39 @@ constexpr long costview = 5000;
 // The plan's own draws, apart from the game's.
 constexpr std::uint64_t planstream = 0x51f15eed;
 
-keystroke press(int qtkey, const char *typed) {
-    return {keystroke::key, qtkey, typed, 0, 0};
+keystroke press(testkey key, const char *typed = "") {
+    return {keystroke::key, key, typed, 0, 0};
+}
+
+keystroke character(const char *typed) {
+    return press(testkey::character, typed);
 }
 
 const keystroke letters[] = {
-    press(Qt::Key_W, "w"), press(Qt::Key_D, "d"), press(Qt::Key_S, "s"),
-    press(Qt::Key_A, "a"), press(Qt::Key_W, "W"), press(Qt::Key_D, "D"),
-    press(Qt::Key_S, "S"), press(Qt::Key_A, "A"), press(Qt::Key_Q, "q"),
+    character("w"), character("d"), character("s"), character("a"), character("W"),
+    character("D"), character("S"), character("A"), character("q"),
 };
 
 // Keys that type no command: a printable character of ASCII, a Cyrillic
-// letter, a Latin letter with an accent, or a space.
+// letter, a Latin letter with an accent, or a space. All but the space come
+// as text only, without a key of their own.
 keystroke other(Pcg32 &draw) {
     switch (draw.below(8)) {
     case 0:
-        return {keystroke::text, 0, "\xd0\xb6", 0, 0};
+        return press(testkey::textonly, "\xd0\xb6");
     case 1:
-        return {keystroke::text, 0, "\xc3\xa9", 0, 0};
+        return press(testkey::textonly, "\xc3\xa9");
     case 2:
-        return press(Qt::Key_Space, " ");
-    default:
-        return {keystroke::text, 0,
-                std::string(1, static_cast<char>('!' + draw.below('~' - '!' + 1))), 0, 0};
+        return character(" ");
+    default: {
+        const char typed[] = {static_cast<char>('!' + draw.below('~' - '!' + 1)), 0};
+        return press(testkey::textonly, typed);
+    }
     }
 }
 
 keystroke click(keystroke::kind where, Pcg32 &draw) {
-    keystroke k{where, 0, "", 0, 0};
+    keystroke k{where, testkey::textonly, "", 0, 0};
     k.x = draw.below(10000);
     k.y = draw.below(10000);
     return k;
@@ -54,9 +57,8 @@ keystroke click(keystroke::kind where, Pcg32 &draw) {
 
 // Lone keys, each with the top of its share of the hundred below.
 const std::pair<int, keystroke> lonekeys[] = {
-    {83, press(Qt::Key_Backspace, "\b")}, {85, press(Qt::Key_Delete, "")},
-    {87, press(Qt::Key_Home, "")},        {90, press(Qt::Key_Return, "\r")},
-    {92, press(Qt::Key_Escape, "")},      {94, press(Qt::Key_Tab, "\t")},
+    {83, press(testkey::backspace)}, {85, press(testkey::deletekey)}, {87, press(testkey::home)},
+    {90, press(testkey::enter)},     {92, press(testkey::escape)},    {94, press(testkey::tab)},
 };
 
 // One gesture of the player, one or more keystrokes, weighted: mostly a
@@ -74,12 +76,12 @@ void gesture(Pcg32 &draw, std::vector<keystroke> &keys) {
             keys.push_back(draw.below(2) == 0 ? other(draw)
                                               : letters[draw.below(std::size(letters))]);
         if (draw.below(4) == 0) {
-            keys.push_back(press(Qt::Key_Home, ""));
+            keys.push_back(press(testkey::home));
             for (int i = 0; i < typed; ++i)
-                keys.push_back(press(Qt::Key_Delete, ""));
+                keys.push_back(press(testkey::deletekey));
         } else {
             for (int i = 0; i < typed; ++i)
-                keys.push_back(press(Qt::Key_Backspace, "\b"));
+                keys.push_back(press(testkey::backspace));
         }
     } else if (pick < 94) {
         for (const auto &[below, k] : lonekeys)
@@ -136,16 +138,13 @@ std::string describe(const keystroke &k) {
     case keystroke::clicklog:
         return std::string("click on the ") + (k.what == keystroke::clickview ? "view" : "log") +
                " at " + std::to_string(k.x) + "," + std::to_string(k.y) + " (of 10000)";
-    case keystroke::text:
-        return "'" + k.typed + "'";
     case keystroke::key:
         break;
     }
-    const std::pair<int, const char *> names[] = {
-        {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Delete, "Delete"}, {Qt::Key_Home, "Home"},
-        {Qt::Key_Return, "Return"},       {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"},
-        {Qt::Key_Space, "space"}};
+    const std::pair<testkey, const char *> names[] = {
+        {testkey::backspace, "Backspace"}, {testkey::deletekey, "Delete"}, {testkey::home, "Home"},
+        {testkey::enter, "Return"},        {testkey::escape, "Escape"},    {testkey::tab, "Tab"}};
     for (const auto &[key, name] : names)
-        if (k.qtkey == key) return name;
-    return "'" + k.typed + "'";
+        if (k.pressed == key) return name;
+    return k.typed == " " ? "space" : "'" + k.typed + "'";
 }

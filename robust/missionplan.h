@@ -3,6 +3,7 @@
 // and the keystrokes and clicks that follow. The same seed gives the same
 // plan, and (with the game's draws seeded from it too) the same game.
 #include "testsupport/missionstart.h"
+#include "testsupport/testdriver.h"
 
 #include <cstdint>
 #include <string>
@@ -11,9 +12,9 @@
 // What the player does next: a key pressed and released in the focused
 // control, or a click on the view or on the log.
 struct keystroke {
-    enum kind { key, text, clickview, clicklog } what;
-    int qtkey;         // for a key: a Qt::Key; for text: 0
-    std::string typed; // for a key or text: the text it types, UTF-8; may be empty
+    enum kind { key, clickview, clicklog } what;
+    testkey pressed;   // for a key: which one (testsupport/testdriver.h)
+    std::string typed; // for a character key or text only: the text it types, UTF-8
     int x, y;          // for a click: the point within the control, 0 … 9999
 };
 

@@ -14,6 +14,11 @@
 // text: Backspace, Home, Delete.
 constexpr char keybackspace = '\b', keyhome = '\x01', keydelete = '\x7f';
 
+// The key of a keystroke sent where the keyboard's focus is: the key of the
+// one character it types, none (text only, as an input method types it), or
+// a key that edits, moves the focus or types nothing the field keeps.
+enum class testkey { character, textonly, backspace, deletekey, home, enter, escape, tab };
+
 class TestDriver {
   public:
     virtual ~TestDriver() = default;
@@ -27,6 +32,12 @@ class TestDriver {
     // One key pressed and released in the control: a character types
     // itself; keybackspace, keyhome and keydelete press those keys.
     virtual void key(TControl &control, char key) = 0;
+    // One key pressed and released wherever the window's keyboard focus is
+    // (in the window itself when none of its controls holds it), as the
+    // desktop's keyboard sends it: `typed` is the text a character key or
+    // textonly types (UTF-8); a capital letter is typed with Shift held. The
+    // other keys type what they type on the desktop, whatever `typed` says.
+    virtual void keyatfocus(TForm &window, testkey key, const std::string &typed) = 0;
     // The desktop's Quit key (Ctrl+Q) pressed in the control.
     virtual void quitkey(TControl &control) = 0;
     // Lets the desktop deliver every event it has queued (layouts, paints).
@@ -51,3 +62,12 @@ class TestDriver {
 
 // The driver of the backend this build uses.
 TestDriver &testdriver();
+
+// For a check program of its own (not the unit tests): connects it to the
+// desktop as the game's program does, on Qt's offscreen platform unless
+// QT_QPA_PLATFORM names another, so it needs no display there. The
+// connection lasts as long as the returned object.
+struct DesktopConnection {
+    virtual ~DesktopConnection() = default;
+};
+std::unique_ptr<DesktopConnection> opendesktop(int &argc, char **argv);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The unit tests of the Windows build, under Wine in a private X server:
-# builds the windows-ci preset (MinGW-w64, warnings as errors, the tests),
-# then runs them with ctest. Wine gets a prefix of its own in a temporary
-# folder, writes nothing into the desktop's folders, and keeps one server
-# running for the whole run (each test would otherwise start one); the
-# server and the X server are stopped at the end, and the folder removed.
+# The unit tests and the fuzzed missions of the Windows build, under Wine in
+# a private X server: builds the windows-ci preset (MinGW-w64, warnings as
+# errors, the tests), then runs them with ctest. Wine gets a prefix of its
+# own in a temporary folder, writes nothing into the desktop's folders, and
+# keeps one server running for the whole run (each test would otherwise
+# start one); the server and the X server are stopped at the end, and the
+# folder removed.
 #   tools/windowstests.sh [CTEST ARGUMENTS…]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -100,6 +100,9 @@ void chaintaborder(HWND form);
 // The keyboard focus, kept while the window is not active.
 void wantfocus(HWND window);
 bool hasfocus(HWND window);
+// The control that has the keyboard focus, or the one kept while the window
+// is not active; nullptr when neither.
+HWND focuswindow();
 void setborder(HWND window, bool border);
 // A window's bounds within its parent (on the desktop for a main window).
 RECT boundsinparent(HWND window);

@@ -360,9 +360,12 @@ void wantfocus(HWND window) {
 }
 
 bool hasfocus(HWND window) {
+    return focuswindow() == window;
+}
+
+HWND focuswindow() {
     const HWND focus = GetFocus();
-    if (handleofwindow(focus) != nullptr) return focus == window;
-    return wantedfocus == window;
+    return handleofwindow(focus) != nullptr ? focus : wantedfocus;
 }
 
 HWND formwindow() {

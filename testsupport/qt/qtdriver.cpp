@@ -1,5 +1,6 @@
 // The test driver on the Qt desktop: real key and mouse events sent to the
 // widgets behind the controls.
+#include "platform/application.h"
 #include "testsupport/qt/testaccess.h"
 #include "testsupport/testdriver.h"
 
@@ -11,7 +12,39 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 namespace {
+
+// The Qt key and the text of a keystroke at the focus. A character key is
+// the key of its (upper-case) ASCII code, as Qt numbers the printable keys.
+std::pair<Qt::Key, QString> qtkeyof(testkey key, const std::string &typed) {
+    switch (key) {
+    case testkey::character:
+        if (typed.size() == 1 && typed[0] >= ' ' && typed[0] <= '~')
+            return {static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(typed[0]))),
+                    QString::fromUtf8(typed.c_str())};
+        break;
+    case testkey::textonly:
+        break;
+    case testkey::backspace:
+        return {Qt::Key_Backspace, QStringLiteral("\b")};
+    case testkey::deletekey:
+        return {Qt::Key_Delete, QString()};
+    case testkey::home:
+        return {Qt::Key_Home, QString()};
+    case testkey::enter:
+        return {Qt::Key_Return, QStringLiteral("\r")};
+    case testkey::escape:
+        return {Qt::Key_Escape, QString()};
+    case testkey::tab:
+        return {Qt::Key_Tab, QStringLiteral("\t")};
+    }
+    return {Qt::Key_unknown, QString::fromUtf8(typed.c_str())};
+}
 
 class PaintWatch : public TestDriver::Watch, public QObject {
   public:
@@ -30,6 +63,12 @@ class PaintWatch : public TestDriver::Watch, public QObject {
     }
     QPointer<QWidget> widget_;
     std::function<void()> painted_;
+};
+
+// Qt's application object, ended before the program's globals are.
+struct QtConnection : DesktopConnection {
+    QtConnection(int &argc, char **argv) : qt(argc, argv) {}
+    QApplication qt;
 };
 
 class QtDriver : public TestDriver {
@@ -65,6 +104,16 @@ class QtDriver : public TestDriver {
         }
     }
 
+    void keyatfocus(TForm &window, testkey key, const std::string &typed) override {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *target = focus != nullptr ? focus : qtwidget(window);
+        const auto [code, text] = qtkeyof(key, typed);
+        const Qt::KeyboardModifiers shift = typed.size() == 1 && typed[0] >= 'A' && typed[0] <= 'Z'
+                                                ? Qt::ShiftModifier
+                                                : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Click, target, code, text, shift);
+    }
+
     void quitkey(TControl &control) override {
         QTest::keyClick(qtwidget(control), Qt::Key_Q, Qt::ControlModifier);
     }
@@ -87,4 +136,13 @@ class QtDriver : public TestDriver {
 TestDriver &testdriver() {
     static QtDriver driver;
     return driver;
+}
+
+std::unique_ptr<DesktopConnection> opendesktop(int &argc, char **argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    auto connection = std::make_unique<QtConnection>(argc, argv);
+    // The application object takes the connection as it is and adds the
+    // Quit key.
+    Application.Initialize(argc, argv);
+    return connection;
 }

@@ -1,5 +1,8 @@
 // The test driver on the Windows desktop: the messages a real keystroke or
 // click produces, sent to the windows behind the controls.
+#include "platform/application.h"
+#include "platform/win32/controlhandle.h"
+#include "platform/win32/wintext.h"
 #include "testsupport/checkfailure.h"
 #include "testsupport/testdriver.h"
 #include "testsupport/win32/screenreader.h"
@@ -7,6 +10,9 @@
 
 #include <commctrl.h>
 #include <windows.h>
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -19,12 +25,47 @@ LPARAM keyflags(UINT virtualkey, bool released) {
     return flags;
 }
 
-// A key pressed and released: the key-down, the character it types (none
-// when `typed` is 0) and the key-up, each handled before the next is sent.
-void presskey(HWND window, UINT virtualkey, wchar_t typed) {
+// A key pressed and released: the key-down, the characters it types (none
+// when `typed` is empty) and the key-up, each handled before the next is
+// sent.
+void presskey(HWND window, UINT virtualkey, const std::wstring &typed) {
     SendMessageW(window, WM_KEYDOWN, virtualkey, keyflags(virtualkey, false));
-    if (typed != 0) SendMessageW(window, WM_CHAR, typed, keyflags(virtualkey, false));
+    for (const wchar_t unit : typed)
+        SendMessageW(window, WM_CHAR, unit, keyflags(virtualkey, false));
     SendMessageW(window, WM_KEYUP, virtualkey, keyflags(virtualkey, true));
+}
+
+// The key that types a character on the desktop's keyboard; 0 when none does.
+UINT keyofcharacter(wchar_t typed) {
+    const SHORT scanned = VkKeyScanW(typed);
+    return scanned == -1 ? 0 : LOBYTE(scanned);
+}
+
+// The virtual key of a keystroke at the focus and the characters Windows
+// types for it (TranslateMessage's WM_CHARs). Text without a key of its own
+// comes as the keyboard's VK_PACKET, as an input method sends it.
+std::pair<UINT, std::wstring> win32keyof(testkey key, const std::string &typed) {
+    switch (key) {
+    case testkey::character: {
+        const std::wstring text = widen(typed);
+        return {text.size() == 1 ? keyofcharacter(text[0]) : 0, text};
+    }
+    case testkey::textonly:
+        break;
+    case testkey::backspace:
+        return {VK_BACK, L"\b"};
+    case testkey::deletekey:
+        return {VK_DELETE, L""};
+    case testkey::home:
+        return {VK_HOME, L""};
+    case testkey::enter:
+        return {VK_RETURN, L"\r"};
+    case testkey::escape:
+        return {VK_ESCAPE, L"\x1b"};
+    case testkey::tab:
+        return {VK_TAB, L"\t"};
+    }
+    return {VK_PACKET, widen(typed)};
 }
 
 void pumpmessages() {
@@ -92,20 +133,38 @@ class Win32Driver : public TestDriver {
         const HWND window = controlaccess::window(control);
         switch (key) {
         case keybackspace:
-            presskey(window, VK_BACK, L'\b');
+            presskey(window, VK_BACK, L"\b");
             break;
         case keyhome:
-            presskey(window, VK_HOME, 0);
+            presskey(window, VK_HOME, L"");
             break;
         case keydelete:
-            presskey(window, VK_DELETE, 0);
+            presskey(window, VK_DELETE, L"");
             break;
         default: {
             const wchar_t typed = static_cast<unsigned char>(key);
-            const SHORT scanned = VkKeyScanW(typed);
-            presskey(window, scanned == -1 ? 0 : LOBYTE(scanned), typed);
+            presskey(window, keyofcharacter(typed), std::wstring(1, typed));
         }
         }
+    }
+
+    // As the program's message loop takes a key (platform/win32/application.cpp):
+    // Tab's key-down moves the focus along the tab order and types nothing,
+    // its key-up going to the focus it moved to; any other key goes to the
+    // focus with what it types. Shift is not held for a capital: the game
+    // reads the character, and only the handling of Tab asks for Shift.
+    void keyatfocus(TForm &window, testkey key, const std::string &typed) override {
+        const auto [virtualkey, text] = win32keyof(key, typed);
+        const HWND form = controlaccess::window(window);
+        const auto target = [form] {
+            const HWND focus = focuswindow();
+            return focus != nullptr && IsChild(form, focus) ? focus : form;
+        };
+        const MSG down{target(), WM_KEYDOWN, virtualkey, keyflags(virtualkey, false), 0, {}};
+        if (taborderkey(down))
+            SendMessageW(target(), WM_KEYUP, virtualkey, keyflags(virtualkey, true));
+        else
+            presskey(down.hwnd, virtualkey, text);
     }
 
     // The Quit key goes through the keyboard itself: the program watches the
@@ -141,4 +200,10 @@ class Win32Driver : public TestDriver {
 TestDriver &testdriver() {
     static Win32Driver driver;
     return driver;
+}
+
+// The window classes stay registered until the program ends.
+std::unique_ptr<DesktopConnection> opendesktop(int &argc, char **argv) {
+    Application.Initialize(argc, argv);
+    return std::make_unique<DesktopConnection>();
 }
