@@ -31,6 +31,12 @@ stopall() {
     rm -rf "$work"
 }
 trap stopall EXIT
+# Ended by a signal (a cancelled run, a timeout around it), the script still
+# leaves through its exit, which stops what it started: bash runs no exit
+# trap for a signal left to its default.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
     echo "FAIL: $*" >&2

@@ -21,5 +21,12 @@ cmake --build --preset windows-ci -j"${QUORVEX_JOBS:-2}"
 # shellcheck source=SCRIPTDIR/../e2e/xsession.sh
 source e2e/xsession.sh none none
 startwinesession
+# No window manager runs in that X server, so none confirms a window's
+# state. Wine, left to expect one, waits 2 s for it at every window hidden or
+# destroyed: 2 s a test that shows a window, 2 s a row of the tests that make
+# a fresh window a row. Told there is none, it handles the windows itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    >"$work/managed.log" 2>&1 ||
+    fail "Wine could not be told that no window manager runs: $(cat "$work/managed.log")"
 
 ctest --preset windows-ci "$@"
