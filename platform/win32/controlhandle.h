@@ -64,14 +64,19 @@ const std::vector<TControlHandle *> &imagehandles();
 
 // Screen pixels a game pixel, a whole number: sizes and positions the game
 // gives are multiplied by it, and the picture drawn that many times larger.
+// Taken from the desktop's density as the program starts; set apart only by
+// the checks, to see a dense desktop's scaling on any desktop, before they
+// make the controls it applies to.
 int pixelscale();
+void setpixelscale(int screenpixels);
 
 // Registers the window classes; once per program.
 void registercontrolclasses(HINSTANCE instance);
 
-// Moves the keyboard focus along the main window's tab order; true when the
-// message was the Tab key of a control in that order.
-bool taborderkey(const MSG &message);
+// One message of the program's queue, handled as the main loop handles it:
+// the Tab key of a control in the main window's tab order moves the focus
+// along that order, anything else goes to its window.
+void handlemessage(const MSG &message);
 
 // The windows behind the controls (platform/win32/controlwindows.cpp).
 // The main window: borderless, with the system menu and minimise, hidden.

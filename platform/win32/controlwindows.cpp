@@ -272,6 +272,10 @@ int pixelscale() {
     return scale;
 }
 
+void setpixelscale(int screenpixels) {
+    scale = screenpixels;
+}
+
 TControlHandle *handleofwindow(HWND window) {
     if (window == nullptr) return nullptr;
     wchar_t name[32] = {};
@@ -309,6 +313,10 @@ void registercontrolclasses(HINSTANCE instance) {
     RegisterClassExW(&type);
 }
 
+namespace {
+
+// Moves the keyboard focus along the main window's tab order; true when the
+// message was the Tab key of a control in that order.
 bool taborderkey(const MSG &message) {
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || tabchain.empty()) return false;
     const auto at = std::find(tabchain.begin(), tabchain.end(), message.hwnd);
@@ -330,6 +338,14 @@ bool taborderkey(const MSG &message) {
         }
     }
     return true;
+}
+
+} // namespace
+
+void handlemessage(const MSG &message) {
+    if (taborderkey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 void addimage(TControlHandle &image) {

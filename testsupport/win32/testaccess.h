@@ -1,0 +1,17 @@
+#pragma once
+// For the checks on the Windows desktop only: the window behind a control,
+// to send it the messages a player's keys and clicks make and to read what
+// Windows shows. The game itself never reaches below its controls. Tests of
+// the game's behaviour go through the test driver (testsupport/testdriver.h).
+#include "platform/controls.h"
+#include "platform/win32/controlhandle.h"
+
+#include <windows.h>
+
+struct controlaccess {
+    static HWND window(const TControl &control) { return control.handle().window; }
+};
+
+inline HWND win32window(const TControl &control) {
+    return controlaccess::window(control);
+}
