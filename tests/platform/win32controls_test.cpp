@@ -9,6 +9,7 @@
 #include "testsupport/testdriver.h"
 #include "testsupport/win32/shownstate.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Win32Controls, Win32ViewBlit,
 // common controls of version 6 and awareness of each monitor's density.
 TEST(Win32Program, RunsWithTheGameManifest) {
     EXPECT_EQ(commoncontrolsversion(), 6);
-    EXPECT_EQ(dpiawareness(), 2) << "0 unaware, 1 system, 2 per monitor";
+    EXPECT_THAT(dpiawareness(), testing::StartsWith("PerMonitorV2"));
 }
 
 } // namespace

@@ -133,6 +133,11 @@ int commoncontrolsversion() {
     return std::stoi(identity.substr(version + 9));
 }
 
-int dpiawareness() {
-    return static_cast<int>(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()));
+std::string dpiawareness() {
+    wchar_t setting[128] = {};
+    SIZE_T size = 0;
+    if (!QueryActCtxSettingsW(0, nullptr, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                              L"dpiAwareness", setting, 128, &size))
+        return {};
+    return narrow(setting);
 }

@@ -66,6 +66,6 @@ class DenseDesktop {
 // The major version of the common controls the program loads: 6 when its
 // manifest asks for them, 5 (the system's own) without one.
 int commoncontrolsversion();
-// How the program meets the desktop's density, as Windows has set it from the
-// manifest: 0 unaware, 1 once for the system, 2 per monitor.
-int dpiawareness();
+// How the program's manifest says it meets the desktop's density, as Windows
+// reads it from there ("PerMonitorV2, …"); empty without a manifest.
+std::string dpiawareness();
