@@ -5,6 +5,7 @@
 // through the test driver.
 #include "platform/sysutils.h"
 #include "support/formfixture.h"
+#include "support/reversedtabfields.h"
 #include "support/rowname.h"
 #include "testsupport/testdriver.h"
 #include "testsupport/win32/shownstate.h"
@@ -24,17 +25,11 @@ using Win32Controls = FormFixture;
 // Pins the tab chain: the Tab key, handled in the program's message loop,
 // moves Windows' focus along TabOrder, not the order of making.
 TEST(Win32TabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
-    TForm window;
-    window.SetBounds(0, 0, 200, 100);
-    TEdit third(window), second(window), first(window);
-    first.SetTabOrder(1);
-    second.SetTabOrder(2);
-    third.SetTabOrder(3);
-    window.UpdateTabOrder();
-    ASSERT_TRUE(testdriver().show(window));
-    first.SetFocus();
-    ASSERT_TRUE(haswindowsfocus(first));
-    for (const TEdit *next : {&second, &third, &first}) {
+    ReversedTabFields fields;
+    ASSERT_TRUE(testdriver().show(fields.window));
+    fields.first.SetFocus();
+    ASSERT_TRUE(haswindowsfocus(fields.first));
+    for (const TEdit *next : fields.tabbed) {
         presstab();
         EXPECT_TRUE(haswindowsfocus(*next));
         EXPECT_TRUE(next->Focused());
