@@ -45,7 +45,7 @@ TEST_F(Win32Controls, TheCommandFieldHoldsTheKeyboardAndGetsItBack) {
     ASSERT_TRUE(haswindowsfocus(form->settinglevelactors));
     click(form->gamescreen);
     EXPECT_TRUE(haswindowsfocus(form->userinput)) << "after a click on the view";
-    switchawayandback(*form);
+    ASSERT_TRUE(switchawayandback(*form)) << "the keyboard never left the window";
     EXPECT_TRUE(haswindowsfocus(form->userinput)) << "after the window was left and made active";
 }
 
@@ -131,11 +131,15 @@ TEST_P(Win32ViewBlit, TheScreenShowsTheCanvasPixelForPixel) {
     view.SetBounds(3, 5, 23, 17);
     TCanvas &canvas = view.Canvas();
     ASSERT_EQ(canvas.Width(), 23);
-    // No two neighbours alike, so a pixel out of place shows.
+    // Red steps along a row, green down a column: no two neighbours alike,
+    // so a pixel out of place shows.
     for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            canvas.SetPixel(
-                x, y, static_cast<TColor>((x * 37 + 11) | (y * 29 + 7) << 8 | (x + y) * 9 << 16));
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const auto red = static_cast<TColor>(x * 37 + 11) & 0xFF,
+                       green = static_cast<TColor>(y * 29 + 7) & 0xFF,
+                       blue = static_cast<TColor>((x + y) * 9) & 0xFF;
+            canvas.SetPixel(x, y, red | green << 8 | blue << 16);
+        }
     ASSERT_TRUE(testdriver().show(window));
     view.Refresh();
     const screenpixels shown = shownpixels(view);

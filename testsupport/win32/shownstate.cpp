@@ -66,15 +66,17 @@ void presstab() {
     testdriver().processevents();
 }
 
-void switchawayandback(const TForm &form) {
+bool switchawayandback(const TForm &form) {
     const HWND other = CreateWindowExW(0, L"STATIC", L"elsewhere", WS_POPUP | WS_VISIBLE, 0, 0, 40,
                                        40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetActiveWindow(other);
     testdriver().processevents();
+    const bool left = GetFocus() == other;
     SetActiveWindow(win32window(form));
     testdriver().processevents();
     DestroyWindow(other);
     testdriver().processevents();
+    return left;
 }
 
 logview shownlog(const TMemo &log) {

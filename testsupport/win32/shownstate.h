@@ -34,8 +34,9 @@ void givewindowsfocus(const TControl &control);
 // message queue and its handling there, as the keyboard delivers it.
 void presstab();
 // Another window of the program becomes the active one, then the window of
-// `form` again, as when the player switches away and back.
-void switchawayandback(const TForm &form);
+// `form` again, as when the player switches away and back; false if the
+// other window never took the keyboard.
+bool switchawayandback(const TForm &form);
 
 // The log as it shows: its lines, the first in sight, how far down the
 // newest line's top stands and how tall a line is (in screen pixels), its
