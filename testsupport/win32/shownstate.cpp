@@ -10,7 +10,7 @@
 #include <vector>
 
 screenpixels shownpixels(const TControl &control) {
-    const HWND window = win32window(control);
+    const HWND window = controlaccess::window(control);
     RECT area;
     GetClientRect(window, &area);
     screenpixels shown;
@@ -46,15 +46,15 @@ screenpixels shownpixels(const TControl &control) {
 }
 
 std::string shownwindowtext(const TControl &control) {
-    return narrow(windowtext(win32window(control)));
+    return narrow(windowtext(controlaccess::window(control)));
 }
 
 bool haswindowsfocus(const TControl &control) {
-    return GetFocus() == win32window(control);
+    return GetFocus() == controlaccess::window(control);
 }
 
 void givewindowsfocus(const TControl &control) {
-    SetFocus(win32window(control));
+    SetFocus(controlaccess::window(control));
     testdriver().processevents();
 }
 
@@ -72,7 +72,7 @@ bool switchawayandback(const TForm &form) {
     SetActiveWindow(other);
     testdriver().processevents();
     const bool left = GetFocus() == other;
-    SetActiveWindow(win32window(form));
+    SetActiveWindow(controlaccess::window(form));
     testdriver().processevents();
     DestroyWindow(other);
     testdriver().processevents();
@@ -80,7 +80,7 @@ bool switchawayandback(const TForm &form) {
 }
 
 logview shownlog(const TMemo &log) {
-    const HWND window = win32window(log);
+    const HWND window = controlaccess::window(log);
     logview view;
     view.lines = static_cast<int>(SendMessageW(window, EM_GETLINECOUNT, 0, 0));
     view.firstshown = static_cast<int>(SendMessageW(window, EM_GETFIRSTVISIBLELINE, 0, 0));

@@ -1,8 +1,7 @@
 #pragma once
-// For the checks on the Windows desktop only: the window behind a control,
-// to send it the messages a player's keys and clicks make and to read what
-// Windows shows. The game itself never reaches below its controls. Tests of
-// the game's behaviour go through the test driver (testsupport/testdriver.h).
+// For the test support on the Windows desktop only: the window behind a
+// control, to send it real messages and to read what Windows shows. The game
+// itself never reaches below its controls.
 #include "platform/controls.h"
 #include "platform/win32/controlhandle.h"
 
@@ -11,7 +10,3 @@
 struct controlaccess {
     static HWND window(const TControl &control) { return control.handle().window; }
 };
-
-inline HWND win32window(const TControl &control) {
-    return controlaccess::window(control);
-}

@@ -1,10 +1,14 @@
 // The test driver on the Windows desktop: the messages a real keystroke or
 // click produces, sent to the windows behind the controls.
+#include "platform/win32/controlhandle.h"
 #include "testsupport/testdriver.h"
-#include "testsupport/win32/testaccess.h"
 
 #include <commctrl.h>
 #include <windows.h>
+
+struct controlaccess {
+    static HWND window(const TControl &control) { return control.handle().window; }
+};
 
 namespace {
 
@@ -64,7 +68,7 @@ class Win32Driver : public TestDriver {
   public:
     bool show(TForm &window) override {
         window.ShowCentred();
-        const HWND shown = win32window(window);
+        const HWND shown = controlaccess::window(window);
         SetForegroundWindow(shown);
         UpdateWindow(shown);
         pumpmessages();
@@ -73,21 +77,21 @@ class Win32Driver : public TestDriver {
 
     void click(TControl &control) override {
         RECT area;
-        GetClientRect(win32window(control), &area);
+        GetClientRect(controlaccess::window(control), &area);
         clickat(control, area.right / 2, area.bottom / 2);
     }
 
     // The game's coordinates are the window's when the desktop does not
     // scale; scaled, each game pixel is pixelscale() screen pixels.
     void clickat(TControl &control, int x, int y) override {
-        const HWND window = win32window(control);
+        const HWND window = controlaccess::window(control);
         const LPARAM at = MAKELPARAM(x * pixelscale(), y * pixelscale());
         SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
         SendMessageW(window, WM_LBUTTONUP, 0, at);
     }
 
     void key(TControl &control, char key) override {
-        const HWND window = win32window(control);
+        const HWND window = controlaccess::window(control);
         switch (key) {
         case keybackspace:
             presskey(window, VK_BACK, L'\b');
@@ -109,7 +113,7 @@ class Win32Driver : public TestDriver {
     // The Quit key goes through the keyboard itself: the program watches the
     // keyboard, not the control's messages, for it.
     void quitkey(TControl &control) override {
-        SetFocus(win32window(control));
+        SetFocus(controlaccess::window(control));
         INPUT keys[4] = {};
         const WORD sequence[4] = {VK_CONTROL, 'Q', 'Q', VK_CONTROL};
         for (int i = 0; i < 4; ++i) {
@@ -124,7 +128,7 @@ class Win32Driver : public TestDriver {
     void processevents() override { pumpmessages(); }
 
     std::unique_ptr<Watch> watchpaints(TControl &control, std::function<void()> painted) override {
-        return std::make_unique<PaintWatch>(win32window(control), std::move(painted));
+        return std::make_unique<PaintWatch>(controlaccess::window(control), std::move(painted));
     }
 };
 
