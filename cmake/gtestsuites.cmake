@@ -2,10 +2,11 @@
 # is dear (a Windows program under Wine: most of a short test's time is the
 # start). Read by ctest as it starts, like gtest_discover_tests' PRE_TEST
 # mode, so a new suite is a new test at once:
-#   gtestsuites(EMULATOR PROGRAM)
+#   gtestsuites(EMULATOR PROGRAM SERIAL)
 # lists the program's tests and adds a test named as each suite, which runs
-# every test of that suite in one process (--gtest_filter=SUITE.*).
-function(gtestsuites emulator program)
+# every test of that suite in one process (--gtest_filter=SUITE.*); the
+# suites whose names match the regular expression SERIAL run alone.
+function(gtestsuites emulator program serial)
   if(NOT EXISTS "${program}")
     message(FATAL_ERROR "${program} is not built")
   endif()
@@ -29,5 +30,8 @@ function(gtestsuites emulator program)
   endif()
   foreach(suite IN LISTS suites)
     add_test("${suite}" ${emulator} "${program}" "--gtest_filter=${suite}.*")
+    if(suite MATCHES "${serial}")
+      set_tests_properties("${suite}" PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endforeach()
 endfunction()

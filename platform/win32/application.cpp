@@ -45,11 +45,8 @@ int TApplication::Run() {
         MainForm->ShowCentred();
         MSG message;
         BOOL got;
-        while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
-            if (taborderkey(message)) continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
+            handlemessage(message);
         if (got == 0) result = static_cast<int>(message.wParam);
     }
     MainForm = nullptr;

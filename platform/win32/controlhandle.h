@@ -68,7 +68,11 @@ const std::vector<TControlHandle *> &imagehandles();
 
 // Screen pixels a game pixel, a whole number: sizes and positions the game
 // gives are multiplied by it, and the picture drawn that many times larger.
+// Taken from the desktop's density as the program starts; set apart only by
+// the checks, to see a dense desktop's scaling on any desktop, before they
+// make the controls it applies to.
 int pixelscale();
+void setpixelscale(int screenpixels);
 
 // Answers a screen reader's WM_GETOBJECT for one of our windows: Windows'
 // own object for its client area, named as the game names the control; 0
@@ -79,8 +83,12 @@ LRESULT describeforscreenreader(HWND window, WPARAM wparam, LPARAM lparam);
 void registercontrolclasses(HINSTANCE instance);
 
 // Moves the keyboard focus along the main window's tab order; true when the
-// message was the Tab key of a control in that order.
+// message was the Tab key's key-down in a control in that order.
 bool taborderkey(const MSG &message);
+// One message of the program's queue, handled as the main loop handles it:
+// the Tab key of a control in the main window's tab order moves the focus
+// along that order, anything else goes to its window.
+void handlemessage(const MSG &message);
 
 // The windows behind the controls (platform/win32/controlwindows.cpp).
 // The main window: borderless, with the system menu and minimise, hidden.

@@ -279,6 +279,10 @@ int pixelscale() {
     return scale;
 }
 
+void setpixelscale(int screenpixels) {
+    scale = screenpixels;
+}
+
 TControlHandle *handleofwindow(HWND window) {
     if (window == nullptr) return nullptr;
     wchar_t name[32] = {};
@@ -337,6 +341,12 @@ bool taborderkey(const MSG &message) {
         }
     }
     return true;
+}
+
+void handlemessage(const MSG &message) {
+    if (taborderkey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 void addimage(TControlHandle &image) {

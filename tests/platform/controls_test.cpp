@@ -1,5 +1,6 @@
 #include "platform/sysutils.h"
 #include "support/formfixture.h"
+#include "support/reversedtabfields.h"
 #include "testsupport/qt/testaccess.h"
 
 #include <QAccessible>
@@ -18,18 +19,12 @@ using Controls = FormFixture;
 // Pins the tab chain: the keyboard follows TabOrder, not the order in which
 // the controls were made.
 TEST(ControlsTabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
-    TForm window;
-    window.SetBounds(0, 0, 200, 100);
-    TEdit third(window), second(window), first(window);
-    first.SetTabOrder(1);
-    second.SetTabOrder(2);
-    third.SetTabOrder(3);
-    window.UpdateTabOrder();
-    window.Show();
-    QApplication::setActiveWindow(qtwidget(window));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtwidget(window)));
-    first.SetFocus();
-    for (const TEdit *next : {&second, &third, &first}) {
+    ReversedTabFields fields;
+    fields.window.Show();
+    QApplication::setActiveWindow(qtwidget(fields.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtwidget(fields.window)));
+    fields.first.SetFocus();
+    for (const TEdit *next : fields.tabbed) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(next->Focused());
     }

@@ -68,6 +68,7 @@ std::pair<UINT, std::wstring> win32keyof(testkey key, const std::string &typed) 
     return {VK_PACKET, widen(typed)};
 }
 
+// The queued messages, each handled as the program's main loop handles it.
 void pumpmessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -76,8 +77,7 @@ void pumpmessages() {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        handlemessage(message);
     }
 }
 
