@@ -5,10 +5,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -29,6 +34,31 @@ class PaintWatch : public TestDriver::Watch, public QObject {
     }
     QPointer<QWidget> widget_;
     std::function<void()> painted_;
+};
+
+TRect rectof(const QRect &area) {
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+// Looks for an open message box at every turn of the event loop, the box's
+// own loop included.
+class BoxWatch : public TestDriver::Watch {
+  public:
+    explicit BoxWatch(std::function<void(const TestDriver::Box &)> opened)
+        : opened_(std::move(opened)) {
+        timer_.callOnTimeout([this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            opened_({box->windowTitle().toStdString(), box->text().toStdString(),
+                     rectof(box->frameGeometry()), box->isModal()});
+            if (box->isVisible()) box->close();
+        });
+        timer_.start(0);
+    }
+
+  private:
+    std::function<void(const TestDriver::Box &)> opened_;
+    QTimer timer_;
 };
 
 class QtDriver : public TestDriver {
@@ -59,6 +89,9 @@ class QtDriver : public TestDriver {
         case keydelete:
             QTest::keyClick(widget, Qt::Key_Delete);
             break;
+        case keytab:
+            QTest::keyClick(widget, Qt::Key_Tab);
+            break;
         default:
             QTest::keyClick(widget, key);
         }
@@ -69,6 +102,27 @@ class QtDriver : public TestDriver {
     }
 
     void processevents() override { QCoreApplication::processEvents(); }
+
+    TRect desktoparea() override {
+        return rectof(QGuiApplication::primaryScreen()->availableGeometry());
+    }
+
+    bool onscreen(const TControl &control) override { return qtwidget(control)->isVisible(); }
+
+    bool showsat(const TForm &window, const TControl &control, int x, int y) override {
+        return qtwidget(window)->childAt(x, y) == qtwidget(control);
+    }
+
+    std::unique_ptr<Watch> watchboxes(std::function<void(const Box &)> opened) override {
+        return std::make_unique<BoxWatch>(std::move(opened));
+    }
+
+    bool quitkeyinbox() override {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box == nullptr) return false;
+        QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
+        return !box->isVisible();
+    }
 
     std::unique_ptr<Watch> watchpaints(TControl &control, std::function<void()> painted) override {
         return std::make_unique<PaintWatch>(qtwidget(control), std::move(painted));
