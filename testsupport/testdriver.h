@@ -25,6 +25,11 @@ class TestDriver {
     // A left click, at the control's centre or at (x, y) within it.
     virtual void click(TControl &control) = 0;
     virtual void clickat(TControl &control, int x, int y) = 0;
+    // A mouse button pressed, or released, alone at (x, y) of the control,
+    // which may lie outside it: a click is a press and a release inside.
+    enum class button { left, right };
+    virtual void press(TControl &control, button pressed, int x, int y) = 0;
+    virtual void release(TControl &control, button released, int x, int y) = 0;
     // One key pressed and released in the control: a character types
     // itself; keybackspace, keyhome, keydelete and keytab press those keys,
     // the Tab key as the program's own event loop receives it.
@@ -42,6 +47,10 @@ class TestDriver {
     // whether the control is what the window shows at (x, y) of the window:
     // the innermost control there, covered by none of its siblings.
     virtual bool showsat(const TForm &window, const TControl &control, int x, int y) = 0;
+    // whether the window has a frame (a title bar or a border of its own);
+    virtual bool framed(const TForm &window) = 0;
+    // the mouse pointer over the control: the hand, or any other.
+    virtual TCursor pointer(TControl &control) = 0;
     // Runs `painted` on every repaint of the control, also those the desktop
     // asks for, for as long as the returned watch lives.
     struct Watch {

@@ -1,6 +1,5 @@
 // The settings screen as the game designs it, read through the platform's
 // controls and driven through the test driver: the same on every desktop.
-// What only the Qt desktop shows of it is in settingsscreenonqt_test.cpp.
 #include "support/formfixture.h"
 #include "testsupport/testdriver.h"
 #include "world/world.h"
@@ -33,6 +32,10 @@ TEST_F(SettingsScreen, WindowAsDesigned) {
     EXPECT_EQ(teamcolors[1], clGreen);
     EXPECT_EQ(teamcolors[2], clNavy);
     EXPECT_EQ(random.seeds(), 1) << "seeded once, at creation";
+}
+
+TEST_F(SettingsScreen, WindowWithoutAFrame) {
+    EXPECT_FALSE(testdriver().framed(*form));
 }
 
 TEST_F(SettingsScreen, ControlsAsDesigned) {
@@ -92,13 +95,17 @@ TEST_F(SettingsScreen, ControlsAsDesigned) {
 }
 
 TEST_F(SettingsScreen, HandCursorOnlyOverTheClickPanels) {
-    EXPECT_EQ(form->Panel1.Cursor(), crHandPoint);
-    EXPECT_EQ(form->Panel2.Cursor(), crHandPoint);
-    for (const TControl *c :
-         {static_cast<const TControl *>(form.get()), static_cast<const TControl *>(&form->Label1),
-          static_cast<const TControl *>(&form->settinglevelsize),
-          static_cast<const TControl *>(&form->missionpanel)})
-        EXPECT_EQ(c->Cursor(), crDefault);
+    for (TControl *panel : {&form->Panel1, &form->Panel2}) {
+        EXPECT_EQ(panel->Cursor(), crHandPoint);
+        EXPECT_EQ(testdriver().pointer(*panel), crHandPoint);
+    }
+    for (TControl *other :
+         {static_cast<TControl *>(form.get()), static_cast<TControl *>(&form->Label1),
+          static_cast<TControl *>(&form->settinglevelsize),
+          static_cast<TControl *>(&form->missionpanel)}) {
+        EXPECT_EQ(other->Cursor(), crDefault);
+        EXPECT_EQ(testdriver().pointer(*other), crDefault);
+    }
 }
 
 TEST_F(SettingsScreen, TabRunsOverTheFieldsAloneInTheirOrder) {

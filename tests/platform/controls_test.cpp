@@ -1,5 +1,6 @@
 // The platform's controls as the game relies on them, on every desktop:
-// the keyboard's tab order, the log's lines, where a window first shows.
+// the keyboard's tab order, what makes a click, the log's lines, where a
+// window first shows.
 // What only the Qt desktop shows of them is in controlsonqt_test.cpp.
 #include "platform/sysutils.h"
 #include "support/formfixture.h"
@@ -30,6 +31,19 @@ TEST(ControlsTabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
         EXPECT_TRUE(next->Focused());
         focused = next;
     }
+}
+
+TEST_F(Controls, AClickIsAPressAndReleaseInside) {
+    int clicks = 0;
+    form->Panel2.OnClick = [&](TObject *) { ++clicks; };
+    TestDriver &driver = testdriver();
+    driver.press(form->Panel2, TestDriver::button::left, 10, 10);
+    driver.release(form->Panel2, TestDriver::button::left, 200, 200);
+    driver.press(form->Panel2, TestDriver::button::right, 10, 10);
+    driver.release(form->Panel2, TestDriver::button::right, 10, 10);
+    EXPECT_EQ(clicks, 0);
+    driver.click(form->Panel2);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Controls, TheLogKeepsEveryLine) {

@@ -1,6 +1,5 @@
 // The platform's controls on the Qt desktop: what Qt itself makes of them
-// (a click from a press and a release, the log's scroll bar, what a screen
-// reader is told).
+// (the log's scroll bar, what a screen reader is told).
 #include "platform/sysutils.h"
 #include "support/formfixture.h"
 #include "testsupport/qt/testaccess.h"
@@ -9,24 +8,12 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using ControlsOnQt = FormFixture;
-
-TEST_F(ControlsOnQt, AClickIsAPressAndReleaseInside) {
-    int clicks = 0;
-    form->Panel2.OnClick = [&](TObject *) { ++clicks; };
-    QTest::mousePress(qtwidget(form->Panel2), Qt::LeftButton);
-    QTest::mouseRelease(qtwidget(form->Panel2), Qt::LeftButton, {}, QPoint(200, 200));
-    QTest::mouseClick(qtwidget(form->Panel2), Qt::RightButton);
-    EXPECT_EQ(clicks, 0);
-    QTest::mouseClick(qtwidget(form->Panel2), Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
-}
 
 // The log has no scroll bar; once its lines fill it, it shows the newest.
 TEST_F(ControlsOnQt, TheLogShowsTheNewestOnceFull) {

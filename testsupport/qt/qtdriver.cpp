@@ -61,6 +61,10 @@ class BoxWatch : public TestDriver::Watch {
     QTimer timer_;
 };
 
+Qt::MouseButton qtbutton(TestDriver::button button) {
+    return button == TestDriver::button::left ? Qt::LeftButton : Qt::RightButton;
+}
+
 class QtDriver : public TestDriver {
   public:
     bool show(TForm &window) override {
@@ -75,6 +79,14 @@ class QtDriver : public TestDriver {
 
     void clickat(TControl &control, int x, int y) override {
         QTest::mouseClick(qtwidget(control), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    }
+
+    void press(TControl &control, button pressed, int x, int y) override {
+        QTest::mousePress(qtwidget(control), qtbutton(pressed), Qt::NoModifier, QPoint(x, y));
+    }
+
+    void release(TControl &control, button released, int x, int y) override {
+        QTest::mouseRelease(qtwidget(control), qtbutton(released), Qt::NoModifier, QPoint(x, y));
     }
 
     void key(TControl &control, char key) override {
@@ -111,6 +123,15 @@ class QtDriver : public TestDriver {
 
     bool showsat(const TForm &window, const TControl &control, int x, int y) override {
         return qtwidget(window)->childAt(x, y) == qtwidget(control);
+    }
+
+    bool framed(const TForm &window) override {
+        return !(qtwidget(window)->windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    TCursor pointer(TControl &control) override {
+        const bool hand = qtwidget(control)->cursor().shape() == Qt::PointingHandCursor;
+        return hand ? crHandPoint : crDefault;
     }
 
     std::unique_ptr<Watch> watchboxes(std::function<void(const Box &)> opened) override {

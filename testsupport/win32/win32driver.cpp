@@ -81,6 +81,11 @@ void sendquitkey() {
     pumpmessages();
 }
 
+// A point of the control, in the game's pixels, as a mouse message has it.
+LPARAM at(int x, int y) {
+    return MAKELPARAM(x * pixelscale(), y * pixelscale());
+}
+
 TRect gamepixels(const RECT &area) {
     const int scale = pixelscale();
     return {area.left / scale, area.top / scale, area.right / scale, area.bottom / scale};
@@ -170,18 +175,25 @@ class Win32Driver : public TestDriver {
     }
 
     void click(TControl &control) override {
-        RECT area;
-        GetClientRect(controlaccess::window(control), &area);
-        clickat(control, area.right / 2, area.bottom / 2);
+        clickat(control, control.Width() / 2, control.Height() / 2);
     }
 
     // The game's coordinates are the window's when the desktop does not
     // scale; scaled, each game pixel is pixelscale() screen pixels.
     void clickat(TControl &control, int x, int y) override {
-        const HWND window = controlaccess::window(control);
-        const LPARAM at = MAKELPARAM(x * pixelscale(), y * pixelscale());
-        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(window, WM_LBUTTONUP, 0, at);
+        press(control, button::left, x, y);
+        release(control, button::left, x, y);
+    }
+
+    void press(TControl &control, button pressed, int x, int y) override {
+        const bool left = pressed == button::left;
+        SendMessageW(controlaccess::window(control), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN,
+                     left ? MK_LBUTTON : MK_RBUTTON, at(x, y));
+    }
+
+    void release(TControl &control, button released, int x, int y) override {
+        SendMessageW(controlaccess::window(control),
+                     released == button::left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at(x, y));
     }
 
     void key(TControl &control, char key) override {
@@ -223,6 +235,21 @@ class Win32Driver : public TestDriver {
         RECT area;
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
         return gamepixels(area);
+    }
+
+    // A window with a frame has a caption or a sizing or dialog border.
+    bool framed(const TForm &window) override {
+        const LONG_PTR style = GetWindowLongPtrW(controlaccess::window(window), GWL_STYLE);
+        return (style & (WS_CAPTION | WS_THICKFRAME | WS_DLGFRAME | WS_BORDER)) != 0;
+    }
+
+    // The pointer the control asks for as the mouse moves over its inside.
+    TCursor pointer(TControl &control) override {
+        const HWND window = controlaccess::window(control);
+        SetCursor(nullptr);
+        SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor() == LoadCursorW(nullptr, IDC_HAND) ? crHandPoint : crDefault;
     }
 
     bool onscreen(const TControl &control) override {
