@@ -19,4 +19,5 @@ bool leaving() {
 void stayafterquitkey();
 void stayafterquitkey() {
     quitpressed = false;
+    forgetquitrequest();
 }

@@ -17,3 +17,7 @@ bool leaving();
 // Each backend's key watcher says so when the key is pressed
 // (platform/qt/quitkey.cpp, platform/win32/quitkey.cpp).
 void quitkeypressed();
+// Drops the request to end the program that the key left for the main loop,
+// where the desktop keeps one (Windows' quit message); for the tests, which
+// run no main loop and go on after the key.
+void forgetquitrequest();

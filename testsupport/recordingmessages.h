@@ -36,3 +36,15 @@ class RecordingMessages : public MessageSink {
   private:
     MessageSink *previous_;
 };
+
+// The real modal boxes in place of the recording sink, while it lives.
+class RealMessages {
+  public:
+    RealMessages() : previous_(setmessagesink(nullptr)) {}
+    ~RealMessages() { setmessagesink(previous_); }
+    RealMessages(const RealMessages &) = delete;
+    RealMessages &operator=(const RealMessages &) = delete;
+
+  private:
+    MessageSink *previous_;
+};

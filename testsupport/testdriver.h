@@ -4,15 +4,16 @@
 // Each desktop backend implements it (the Qt one in testsupport/qt/); a
 // test that drives the game through it runs on every backend. The boxes the
 // game shows are read from the recording sink (testsupport/recordingmessages.h).
+#include "platform/boxrule.h"
 #include "platform/controls.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-// Keys that edit a field rather than type into it, for use inside typed
-// text: Backspace, Home, Delete.
-constexpr char keybackspace = '\b', keyhome = '\x01', keydelete = '\x7f';
+// Keys that edit a field or move the keyboard rather than type into it,
+// for use inside typed text: Backspace, Home, Delete, Tab.
+constexpr char keybackspace = '\b', keyhome = '\x01', keydelete = '\x7f', keytab = '\t';
 
 // The key of a keystroke sent where the keyboard's focus is: the key of the
 // one character it types, none (text only, as an input method types it), or
@@ -29,8 +30,14 @@ class TestDriver {
     // A left click, at the control's centre or at (x, y) within it.
     virtual void click(TControl &control) = 0;
     virtual void clickat(TControl &control, int x, int y) = 0;
+    // A mouse button pressed, or released, alone at (x, y) of the control,
+    // which may lie outside it: a click is a press and a release inside.
+    enum class button { left, right };
+    virtual void press(TControl &control, button pressed, int x, int y) = 0;
+    virtual void release(TControl &control, button released, int x, int y) = 0;
     // One key pressed and released in the control: a character types
-    // itself; keybackspace, keyhome and keydelete press those keys.
+    // itself; keybackspace, keyhome, keydelete and keytab press those keys,
+    // the Tab key as the program's own event loop receives it.
     virtual void key(TControl &control, char key) = 0;
     // One key pressed and released wherever the window's keyboard focus is
     // (in the window itself when none of its controls holds it), as the
@@ -42,6 +49,19 @@ class TestDriver {
     virtual void quitkey(TControl &control) = 0;
     // Lets the desktop deliver every event it has queued (layouts, paints).
     virtual void processevents() = 0;
+
+    // What the desktop shows, in the game's pixels:
+    // the desktop's work area, where a window is centred;
+    virtual TRect desktoparea() = 0;
+    // whether the control stands on the screen now (it and its parents shown);
+    virtual bool onscreen(const TControl &control) = 0;
+    // whether the control is what the window shows at (x, y) of the window:
+    // the innermost control there, covered by none of its siblings.
+    virtual bool showsat(const TForm &window, const TControl &control, int x, int y) = 0;
+    // whether the window has a frame (a title bar or a border of its own);
+    virtual bool framed(const TForm &window) = 0;
+    // the mouse pointer over the control: the hand, or any other.
+    virtual TCursor pointer(TControl &control) = 0;
     // Runs `painted` on every repaint of the control, also those the desktop
     // asks for, for as long as the returned watch lives.
     struct Watch {
@@ -52,6 +72,21 @@ class TestDriver {
     // The name a screen reader reads for the control, asked of the desktop's
     // own accessibility as a screen reader asks it; empty when it has none.
     virtual std::string screenreadername(TControl &control) = 0;
+
+    // A real message box open on the desktop, as the player sees it.
+    struct Box {
+        std::string caption, text;
+        TRect frame; // on the desktop, its frame included
+        bool modal;  // the program's windows take no input while it is open
+    };
+    // While the returned watch lives, runs `opened` once on every real
+    // message box the program opens (with the real boxes in place of the
+    // recording sink), while the box is open; a box still open after that
+    // is closed as its OK button closes it.
+    virtual std::unique_ptr<Watch> watchboxes(std::function<void(const Box &)> opened) = 0;
+    // The Quit key pressed in the open message box, from within `opened`;
+    // true when that alone closes the box.
+    virtual bool quitkeyinbox() = 0;
 
     // Each character of text as one key.
     void type(TControl &control, const std::string &text) {

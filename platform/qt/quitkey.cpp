@@ -23,6 +23,13 @@ void quitprogram() {
     QCoreApplication::quit();
 }
 
+} // namespace
+
+// Qt's quit outside a running loop leaves nothing behind.
+void forgetquitrequest() {}
+
+namespace {
+
 class QuitKeyFilter : public QObject {
   public:
     using QObject::QObject;

@@ -29,6 +29,14 @@ LRESULT CALLBACK keyboardproc(int code, WPARAM key, LPARAM flags) {
 
 } // namespace
 
+// The quit message stays in the thread's queue until a loop takes it, and
+// while it is there the thread reads no keyboard input.
+void forgetquitrequest() {
+    MSG quit;
+    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
 void installquitkey() {
     if (keyboardhook != nullptr) return;
     keyboardhook = SetWindowsHookExW(WH_KEYBOARD, keyboardproc, nullptr, GetCurrentThreadId());

@@ -1,29 +1,36 @@
-// The mission's labels on the Qt desktop: each lies wholly under the view's
-// panel, which no label's corner shows through.
+// The mission's labels: each lies wholly under the view's panel, which no
+// label's corner shows through.
 #include "support/formfixture.h"
 #include "testsupport/missionstart.h"
-#include "testsupport/qt/testaccess.h"
-
-#include <QWidget>
+#include "testsupport/testdriver.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
-using MissionLayoutOnQt = FormFixture;
+using LabelStacking = FormFixture;
 
-TEST_F(MissionLayoutOnQt, LabelsLieWhollyUnderTheView) {
+TEST_F(LabelStacking, LabelsLieWhollyUnderTheView) {
     random.thenrandom(1);
     beginmission(*form, {.screensize = "61"});
-    QWidget *window = qtwidget(*form);
+    const TPanel &panel = form->missionpanel;
     for (const TLabel *label : {&form->Label1, &form->Label2, &form->Label3, &form->Label4,
                                 &form->Label5, &form->Label6}) {
         SCOPED_TRACE(label->Caption());
         EXPECT_TRUE(label->Visible());
-        const QRect area = qtwidget(*label)->geometry();
-        for (QPoint corner : {area.topLeft(), area.bottomRight()})
-            EXPECT_NE(window->childAt(corner), qtwidget(*label));
-        EXPECT_TRUE(qtwidget(form->missionpanel)->geometry().contains(area));
+        const int right = label->Left() + label->Width() - 1;
+        const int bottom = label->Top() + label->Height() - 1;
+        for (const auto &[x, y] : {std::pair{label->Left(), label->Top()}, {right, bottom}}) {
+            EXPECT_FALSE(testdriver().showsat(*form, *label, x, y)) << "at " << x << ", " << y;
+            EXPECT_TRUE(testdriver().showsat(*form, form->gamescreen, x, y))
+                << "the view is not what shows at " << x << ", " << y;
+        }
+        EXPECT_GE(label->Left(), panel.Left());
+        EXPECT_GE(label->Top(), panel.Top());
+        EXPECT_LE(right, panel.Left() + panel.Width() - 1);
+        EXPECT_LE(bottom, panel.Top() + panel.Height() - 1);
     }
 }
 

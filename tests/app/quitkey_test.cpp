@@ -1,18 +1,15 @@
 // Ctrl+Q from every screen of the game, pressed as a real key: it ends the
 // program (here, where no main loop runs, it is only marked as leaving), it
 // types nothing, draws nothing at random and changes nothing in the game.
+#include "platform/messages.h"
 #include "platform/quitkey.h"
 #include "rules/battlefield.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
 #include "testsupport/missionstart.h"
 #include "testsupport/quitkeytesting.h"
+#include "testsupport/testdriver.h"
 #include "world/world.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -168,22 +165,18 @@ TEST_F(QuitKey, InAStageMessageClosesItAndTheMissionRunsOnUnseen) {
     TestWindow fresh;
     ASSERT_TRUE(fresh.open());
     fresh.random.thenrandom(missionseed);
-    MessageSink *recording = setmessagesink(nullptr);
     std::vector<std::string> boxes;
     bool closedbykey = false;
-    QTimer watcher;
-    watcher.callOnTimeout([&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        boxes.push_back(box->text().toStdString());
-        if (boxes.size() == 1) QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
-        closedbykey = boxes.size() == 1 && !box->isVisible();
-        if (box->isVisible()) box->close(); // never leave a box blocking the test
-    });
-    watcher.start(0);
-    click(fresh.form->Panel1);
-    watcher.stop();
-    setmessagesink(recording);
+    {
+        const RealMessages real;
+        // A box the key leaves open is closed by the watch, never left
+        // blocking the test.
+        const auto watch = testdriver().watchboxes([&](const TestDriver::Box &box) {
+            boxes.push_back(box.text);
+            if (boxes.size() == 1) closedbykey = testdriver().quitkeyinbox();
+        });
+        click(fresh.form->Panel1);
+    }
 
     EXPECT_TRUE(leaving());
     EXPECT_EQ(boxes, std::vector<std::string>{"Random level..."});

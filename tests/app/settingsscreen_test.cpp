@@ -1,12 +1,13 @@
+// The settings screen as the game designs it, read through the platform's
+// controls and driven through the test driver: the same on every desktop.
 #include "support/formfixture.h"
-#include "testsupport/qt/testaccess.h"
+#include "testsupport/testdriver.h"
 #include "world/world.h"
 
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
-
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -23,15 +24,18 @@ TEST_F(SettingsScreen, WindowAsDesigned) {
     EXPECT_EQ(form->Caption(), "Quorvex");
     EXPECT_EQ(form->Width(), 557);
     EXPECT_EQ(form->Height(), 478);
-    EXPECT_TRUE(qtwidget(*form)->windowFlags() & Qt::FramelessWindowHint);
-    const QRect desktop = qtwidget(*form)->screen()->availableGeometry();
-    EXPECT_EQ(form->Left(), desktop.x() + (desktop.width() - 557) / 2);
-    EXPECT_EQ(form->Top(), desktop.y() + (desktop.height() - 478) / 2);
+    const TRect desktop = testdriver().desktoparea();
+    EXPECT_EQ(form->Left(), desktop.Left + (desktop.Width() - 557) / 2);
+    EXPECT_EQ(form->Top(), desktop.Top + (desktop.Height() - 478) / 2);
     EXPECT_EQ(tilesize, 11);
     EXPECT_EQ(teamcolors[0], clGray);
     EXPECT_EQ(teamcolors[1], clGreen);
     EXPECT_EQ(teamcolors[2], clNavy);
     EXPECT_EQ(random.seeds(), 1) << "seeded once, at creation";
+}
+
+TEST_F(SettingsScreen, WindowWithoutAFrame) {
+    EXPECT_FALSE(testdriver().framed(*form));
 }
 
 TEST_F(SettingsScreen, ControlsAsDesigned) {
@@ -91,31 +95,35 @@ TEST_F(SettingsScreen, ControlsAsDesigned) {
 }
 
 TEST_F(SettingsScreen, HandCursorOnlyOverTheClickPanels) {
-    EXPECT_EQ(form->Panel1.Cursor(), crHandPoint);
-    EXPECT_EQ(form->Panel2.Cursor(), crHandPoint);
-    EXPECT_EQ(qtwidget(form->Panel1)->cursor().shape(), Qt::PointingHandCursor);
-    for (const TControl *c :
-         {static_cast<const TControl *>(form.get()), static_cast<const TControl *>(&form->Label1),
-          static_cast<const TControl *>(&form->settinglevelsize),
-          static_cast<const TControl *>(&form->missionpanel)})
-        EXPECT_EQ(c->Cursor(), crDefault);
+    for (TControl *panel : {&form->Panel1, &form->Panel2}) {
+        EXPECT_EQ(panel->Cursor(), crHandPoint);
+        EXPECT_EQ(testdriver().pointer(*panel), crHandPoint);
+    }
+    for (TControl *other :
+         {static_cast<TControl *>(form.get()), static_cast<TControl *>(&form->Label1),
+          static_cast<TControl *>(&form->settinglevelsize),
+          static_cast<TControl *>(&form->missionpanel)}) {
+        EXPECT_EQ(other->Cursor(), crDefault);
+        EXPECT_EQ(testdriver().pointer(*other), crDefault);
+    }
 }
 
 TEST_F(SettingsScreen, TabRunsOverTheFieldsAloneInTheirOrder) {
     form->settinglevelsize.SetFocus();
     ASSERT_TRUE(form->settinglevelsize.Focused());
-    const TEdit *order[] = {&form->settinglevelactors, &form->settinggamescreensize,
-                            &form->settinglevelwallpercentage, &form->settinglevelsize};
-    for (const TEdit *next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(next->Focused());
+    TEdit *order[] = {&form->settinglevelsize, &form->settinglevelactors,
+                      &form->settinggamescreensize, &form->settinglevelwallpercentage,
+                      &form->settinglevelsize};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        testdriver().key(*order[i - 1], keytab);
+        EXPECT_TRUE(order[i]->Focused()) << "Tab number " << i;
     }
 }
 
 TEST_F(SettingsScreen, QuitEndsTheWindowWhateverTheFieldsHold) {
     form->settinggamescreensize.SetText("abc");
     click(form->Panel2);
-    EXPECT_FALSE(qtwidget(*form)->isVisible());
+    EXPECT_FALSE(testdriver().onscreen(*form));
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -16,5 +16,5 @@ struct ReversedTabFields {
     TForm window;
     TEdit third{window}, second{window}, first{window}; // made in this order
     // Where each Tab from `first` on lands, in turn.
-    const TEdit *const tabbed[3] = {&second, &third, &first};
+    TEdit *const tabbed[3] = {&second, &third, &first};
 };

@@ -68,7 +68,8 @@ std::pair<UINT, std::wstring> win32keyof(testkey key, const std::string &typed) 
     return {VK_PACKET, widen(typed)};
 }
 
-// The queued messages, each handled as the program's main loop handles it.
+// Delivers the queued messages as the program's event loop does, the Tab
+// key to the tab order first.
 void pumpmessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -103,6 +104,101 @@ class PaintWatch : public TestDriver::Watch {
     std::function<void()> painted_;
 };
 
+// The Ctrl+Q keys sent through the keyboard itself, then handled.
+void sendquitkey() {
+    INPUT keys[4] = {};
+    const WORD sequence[4] = {VK_CONTROL, 'Q', 'Q', VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = sequence[i];
+        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+    pumpmessages();
+}
+
+// A point of the control, in the game's pixels, as a mouse message has it.
+LPARAM at(int x, int y) {
+    return MAKELPARAM(x * pixelscale(), y * pixelscale());
+}
+
+TRect gamepixels(const RECT &area) {
+    const int scale = pixelscale();
+    return {area.left / scale, area.top / scale, area.right / scale, area.bottom / scale};
+}
+
+// The shown message box of this thread (a dialog box), or nullptr.
+HWND openbox() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HWND *>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Whether every other shown window of the program is disabled.
+bool aloneenabled(HWND box) {
+    struct look {
+        HWND box;
+        bool alone = true;
+    } seen{box};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            auto &seen = *reinterpret_cast<look *>(result);
+            if (window != seen.box && IsWindowVisible(window) && IsWindowEnabled(window))
+                seen.alone = false;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&seen));
+    return seen.alone;
+}
+
+// Looks for an open message box on a timer, which the box's own message
+// loop runs too. One watch at a time.
+class BoxWatch : public TestDriver::Watch {
+  public:
+    explicit BoxWatch(std::function<void(const TestDriver::Box &)> opened)
+        : opened_(std::move(opened)) {
+        current = this;
+        timer_ = SetTimer(nullptr, 0, 10, tick);
+    }
+    ~BoxWatch() override {
+        KillTimer(nullptr, timer_);
+        current = nullptr;
+    }
+
+  private:
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+        const HWND box = openbox();
+        if (current == nullptr || box == nullptr || box == current->seen_) return;
+        current->seen_ = box;
+        RECT frame;
+        GetWindowRect(box, &frame);
+        // 0xFFFF: the box's text, a static control.
+        wchar_t text[1024] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 1024);
+        current->opened_(
+            {narrow(windowtext(box)), narrow(text), gamepixels(frame), aloneenabled(box)});
+        // Left to close by itself when the Quit key has ended its loop.
+        MSG quit;
+        if (IsWindow(box) && IsWindowVisible(box) &&
+            !PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE))
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    static inline BoxWatch *current = nullptr;
+    std::function<void(const TestDriver::Box &)> opened_;
+    UINT_PTR timer_ = 0;
+    HWND seen_ = nullptr;
+};
+
 class Win32Driver : public TestDriver {
   public:
     bool show(TForm &window) override {
@@ -115,18 +211,25 @@ class Win32Driver : public TestDriver {
     }
 
     void click(TControl &control) override {
-        RECT area;
-        GetClientRect(controlaccess::window(control), &area);
-        clickat(control, area.right / 2, area.bottom / 2);
+        clickat(control, control.Width() / 2, control.Height() / 2);
     }
 
     // The game's coordinates are the window's when the desktop does not
     // scale; scaled, each game pixel is pixelscale() screen pixels.
     void clickat(TControl &control, int x, int y) override {
-        const HWND window = controlaccess::window(control);
-        const LPARAM at = MAKELPARAM(x * pixelscale(), y * pixelscale());
-        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(window, WM_LBUTTONUP, 0, at);
+        press(control, button::left, x, y);
+        release(control, button::left, x, y);
+    }
+
+    void press(TControl &control, button pressed, int x, int y) override {
+        const bool left = pressed == button::left;
+        SendMessageW(controlaccess::window(control), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN,
+                     left ? MK_LBUTTON : MK_RBUTTON, at(x, y));
+    }
+
+    void release(TControl &control, button released, int x, int y) override {
+        SendMessageW(controlaccess::window(control),
+                     released == button::left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at(x, y));
     }
 
     void key(TControl &control, char key) override {
@@ -140,6 +243,12 @@ class Win32Driver : public TestDriver {
             break;
         case keydelete:
             presskey(window, VK_DELETE, L"");
+            break;
+        case keytab:
+            // Queued like a real key, for the event loop to see first.
+            PostMessageW(window, WM_KEYDOWN, VK_TAB, keyflags(VK_TAB, false));
+            PostMessageW(window, WM_KEYUP, VK_TAB, keyflags(VK_TAB, true));
+            pumpmessages();
             break;
         default: {
             const wchar_t typed = static_cast<unsigned char>(key);
@@ -171,18 +280,63 @@ class Win32Driver : public TestDriver {
     // keyboard, not the control's messages, for it.
     void quitkey(TControl &control) override {
         SetFocus(controlaccess::window(control));
-        INPUT keys[4] = {};
-        const WORD sequence[4] = {VK_CONTROL, 'Q', 'Q', VK_CONTROL};
-        for (int i = 0; i < 4; ++i) {
-            keys[i].type = INPUT_KEYBOARD;
-            keys[i].ki.wVk = sequence[i];
-            keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
-        }
-        SendInput(4, keys, sizeof(INPUT));
-        pumpmessages();
+        sendquitkey();
     }
 
     void processevents() override { pumpmessages(); }
+
+    TRect desktoparea() override {
+        RECT area;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        return gamepixels(area);
+    }
+
+    // A window with a frame has a caption or a sizing or dialog border.
+    bool framed(const TForm &window) override {
+        const LONG_PTR style = GetWindowLongPtrW(controlaccess::window(window), GWL_STYLE);
+        return (style & (WS_CAPTION | WS_THICKFRAME | WS_DLGFRAME | WS_BORDER)) != 0;
+    }
+
+    // The pointer the control asks for as the mouse moves over its inside.
+    TCursor pointer(TControl &control) override {
+        const HWND window = controlaccess::window(control);
+        SetCursor(nullptr);
+        SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor() == LoadCursorW(nullptr, IDC_HAND) ? crHandPoint : crDefault;
+    }
+
+    bool onscreen(const TControl &control) override {
+        return IsWindowVisible(controlaccess::window(control)) != FALSE;
+    }
+
+    // Down from the window through the topmost shown child at each level.
+    bool showsat(const TForm &window, const TControl &control, int x, int y) override {
+        HWND at = controlaccess::window(window);
+        POINT point{x * pixelscale(), y * pixelscale()};
+        for (;;) {
+            const HWND inner = ChildWindowFromPointEx(at, point, CWP_SKIPINVISIBLE);
+            if (inner == nullptr || inner == at) break;
+            MapWindowPoints(at, inner, &point, 1);
+            at = inner;
+        }
+        return at == controlaccess::window(control);
+    }
+
+    std::unique_ptr<Watch> watchboxes(std::function<void(const Box &)> opened) override {
+        return std::make_unique<BoxWatch>(std::move(opened));
+    }
+
+    // The box's own loop ends on the quit message the key posts, and hands
+    // it on: the box closes once the watch hands control back to it.
+    bool quitkeyinbox() override {
+        const HWND box = openbox();
+        if (box == nullptr) return false;
+        SetFocus(box);
+        sendquitkey();
+        MSG quit;
+        return PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+    }
 
     std::unique_ptr<Watch> watchpaints(TControl &control, std::function<void()> painted) override {
         return std::make_unique<PaintWatch>(controlaccess::window(control), std::move(painted));
