@@ -16,16 +16,8 @@ using Controls = FormFixture;
 // Pins the tab chain: the keyboard follows TabOrder, not the order in which
 // the controls were made.
 TEST(ControlsTabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
-    ReversedTabFields fields;
-    ASSERT_TRUE(testdriver().show(fields.window));
-    fields.first.SetFocus();
-    ASSERT_TRUE(fields.first.Focused());
-    TEdit *focused = &fields.first;
-    for (TEdit *next : fields.tabbed) {
-        testdriver().key(*focused, keytab);
-        EXPECT_TRUE(next->Focused());
-        focused = next;
-    }
+    ReversedTabFields().tabthrough([](TEdit &focused) { testdriver().key(focused, keytab); },
+                                   [](const TEdit &field) { EXPECT_TRUE(field.Focused()); });
 }
 
 TEST_F(Controls, AClickIsAPressAndReleaseInside) {

@@ -25,15 +25,11 @@ using Win32Controls = FormFixture;
 // Pins the tab chain: the Tab key, handled in the program's message loop,
 // moves Windows' focus along TabOrder, not the order of making.
 TEST(Win32TabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
-    ReversedTabFields fields;
-    ASSERT_TRUE(testdriver().show(fields.window));
-    fields.first.SetFocus();
-    ASSERT_TRUE(haswindowsfocus(fields.first));
-    for (const TEdit *next : fields.tabbed) {
-        presstab();
-        EXPECT_TRUE(haswindowsfocus(*next));
-        EXPECT_TRUE(next->Focused());
-    }
+    ReversedTabFields().tabthrough([](const TEdit &) { presstab(); },
+                                   [](const TEdit &field) {
+                                       EXPECT_TRUE(haswindowsfocus(field));
+                                       EXPECT_TRUE(field.Focused());
+                                   });
 }
 
 // The hidden command field holds Windows' own focus, not only the backend's

@@ -3,6 +3,9 @@
 // order, the order then chained: the Tab key must follow TabOrder, not the
 // order in which the controls were made.
 #include "platform/controls.h"
+#include "testsupport/testdriver.h"
+
+#include <gtest/gtest.h>
 
 struct ReversedTabFields {
     ReversedTabFields() {
@@ -17,4 +20,19 @@ struct ReversedTabFields {
     TEdit third{window}, second{window}, first{window}; // made in this order
     // Where each Tab from `first` on lands, in turn.
     TEdit *const tabbed[3] = {&second, &third, &first};
+
+    // Shows the window and puts the keyboard in `first`, then presses Tab
+    // three times with `presstab(focused field)`; `landed(field)` checks the
+    // keyboard is in `first`, then in each field a Tab should reach.
+    template <class PressTab, class Landed> void tabthrough(PressTab presstab, Landed landed) {
+        ASSERT_TRUE(testdriver().show(window));
+        first.SetFocus();
+        landed(first);
+        TEdit *focused = &first;
+        for (TEdit *next : tabbed) {
+            presstab(*focused);
+            landed(*next);
+            focused = next;
+        }
+    }
 };
