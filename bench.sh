@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in the release preset, the build ./play.sh makes of
-# the game, and runs them all, printing one table: each figure as a ratio to
+# Builds the benchmarks in the release preset, the game built as ./play.sh
+# builds it (Release), and runs them all, printing one table: each figure as a ratio to
 # its floor, median and p10–p90 over the repetitions. Extra arguments go to
 # the benchmark program (e.g. --benchmark_filter=frame). With --check the
 # exit status says whether every row that ran met its goal (bench/README.md).

@@ -5,12 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh play
-# The game alone: its tests and benchmarks need packages that ./test.sh and
-# ./bench.sh install.
-cmake --preset release -DQUORVEX_TESTS=OFF -DQUORVEX_BENCH=OFF >/dev/null
-cmake --build --preset release --target quorvex -j"$(nproc)" >/dev/null
+# The game alone, in a folder of its own (build/play): its tests and
+# benchmarks need packages that ./test.sh and ./bench.sh install.
+cmake --preset play >/dev/null
+cmake --build --preset play -j"$(nproc)" >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: running the game under Xvfb."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" build/release/quorvex
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" build/play/quorvex
 fi
-exec build/release/quorvex
+exec build/play/quorvex

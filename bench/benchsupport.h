@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 // The game's window, created and shown as the program does, with a random
 // source seeded with a fixed seed after the window's own seeding, so every

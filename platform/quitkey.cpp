@@ -19,5 +19,4 @@ bool leaving() {
 void stayafterquitkey();
 void stayafterquitkey() {
     quitpressed = false;
-    forgetquitrequest();
 }

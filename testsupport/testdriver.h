@@ -20,6 +20,23 @@ constexpr char keybackspace = '\b', keyhome = '\x01', keydelete = '\x7f', keytab
 // a key that edits, moves the focus or types nothing the field keeps.
 enum class testkey { character, textonly, backspace, deletekey, home, enter, escape, tab };
 
+// The key a character of typed text stands for: keybackspace, keyhome,
+// keydelete and keytab their keys, any other character itself.
+constexpr testkey testkeyof(char key) {
+    switch (key) {
+    case keybackspace:
+        return testkey::backspace;
+    case keyhome:
+        return testkey::home;
+    case keydelete:
+        return testkey::deletekey;
+    case keytab:
+        return testkey::tab;
+    default:
+        return testkey::character;
+    }
+}
+
 class TestDriver {
   public:
     virtual ~TestDriver() = default;

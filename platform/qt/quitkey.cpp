@@ -23,13 +23,6 @@ void quitprogram() {
     QCoreApplication::quit();
 }
 
-} // namespace
-
-// Qt's quit outside a running loop leaves nothing behind.
-void forgetquitrequest() {}
-
-namespace {
-
 class QuitKeyFilter : public QObject {
   public:
     using QObject::QObject;
@@ -54,3 +47,6 @@ void installquitkey() {
     installed = new QuitKeyFilter(app);
     app->installEventFilter(installed);
 }
+
+// Qt's quit outside a running loop leaves nothing behind.
+void forgetquitrequest() {}

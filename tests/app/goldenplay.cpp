@@ -80,8 +80,8 @@ std::vector<std::string> Recorder::play(const goldengame &game) {
     transcript_.push_back("--- end");
     for (const std::string &row : showlevel())
         transcript_.push_back(row);
-    for (int i = 0; i < form.debugmemo1.Lines.Count(); ++i)
-        transcript_.push_back(form.debugmemo1.Lines[i]);
+    for (const std::string &line : window_.loglines())
+        transcript_.push_back(line);
     const TActor &player = actors[playeractor];
     std::ostringstream last;
     last << "player " << playeractor << " at " << player.x << ',' << player.y << " facing "

@@ -6,17 +6,14 @@
 //   goldenrewrite [NAME ...]     (default: every file in tests/golden)
 #include "app/goldenplay.h"
 #include "app/goldentext.h"
-
-#include <QApplication>
+#include "testsupport/testdriver.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    const auto desktop = opendesktop(argc, argv);
     const std::string directory = QUORVEX_GOLDEN_DIR;
     std::vector<std::string> names(argv + 1, argv + argc);
     if (names.empty()) names = goldengames(directory);

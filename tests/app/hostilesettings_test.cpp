@@ -23,14 +23,13 @@ enum field { view, level, walls, actorsfield };
 struct Field {
     const char *label;
     std::int32_t low, high; // what it accepts; walls accept every whole number
-    TEdit TForm1::*edit;
 };
 
 const Field fields[] = {
-    {"Screensize", 1, 99, &TForm1::settinggamescreensize},
-    {"Level", 0, 99, &TForm1::settinglevelsize},
-    {"Walls%", -2147483647 - 1, 2147483647, &TForm1::settinglevelwallpercentage},
-    {"Actors", 0, 999, &TForm1::settinglevelactors},
+    {"Screensize", 1, 99},
+    {"Level", 0, 99},
+    {"Walls%", -2147483647 - 1, 2147483647},
+    {"Actors", 0, 999},
 };
 
 // A text and what it means: a whole number, or none.

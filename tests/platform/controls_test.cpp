@@ -16,8 +16,7 @@ using Controls = FormFixture;
 // Pins the tab chain: the keyboard follows TabOrder, not the order in which
 // the controls were made.
 TEST(ControlsTabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
-    ReversedTabFields().tabthrough([](TEdit &focused) { testdriver().key(focused, keytab); },
-                                   [](const TEdit &field) { EXPECT_TRUE(field.Focused()); });
+    ReversedTabFields().tabthrough([](const TEdit &field) { EXPECT_TRUE(field.Focused()); });
 }
 
 TEST_F(Controls, AClickIsAPressAndReleaseInside) {

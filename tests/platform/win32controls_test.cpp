@@ -25,11 +25,10 @@ using Win32Controls = FormFixture;
 // Pins the tab chain: the Tab key, handled in the program's message loop,
 // moves Windows' focus along TabOrder, not the order of making.
 TEST(Win32TabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
-    ReversedTabFields().tabthrough([](const TEdit &) { presstab(); },
-                                   [](const TEdit &field) {
-                                       EXPECT_TRUE(haswindowsfocus(field));
-                                       EXPECT_TRUE(field.Focused());
-                                   });
+    ReversedTabFields().tabthrough([](const TEdit &field) {
+        EXPECT_TRUE(haswindowsfocus(field));
+        EXPECT_TRUE(field.Focused());
+    });
 }
 
 // The hidden command field holds Windows' own focus, not only the backend's

@@ -22,15 +22,16 @@ struct ReversedTabFields {
     TEdit *const tabbed[3] = {&second, &third, &first};
 
     // Shows the window and puts the keyboard in `first`, then presses Tab
-    // three times with `presstab(focused field)`; `landed(field)` checks the
-    // keyboard is in `first`, then in each field a Tab should reach.
-    template <class PressTab, class Landed> void tabthrough(PressTab presstab, Landed landed) {
+    // in the focused field three times, as the program's event loop gets it;
+    // `landed(field)` checks the keyboard is in `first`, then in each field
+    // a Tab should reach.
+    template <class Landed> void tabthrough(Landed landed) {
         ASSERT_TRUE(testdriver().show(window));
         first.SetFocus();
         landed(first);
         TEdit *focused = &first;
         for (TEdit *next : tabbed) {
-            presstab(*focused);
+            testdriver().key(*focused, keytab);
             landed(*next);
             focused = next;
         }

@@ -129,22 +129,11 @@ class QtDriver : public TestDriver {
 
     void key(TControl &control, char key) override {
         QWidget *widget = qtwidget(control);
-        switch (key) {
-        case keybackspace:
-            QTest::keyClick(widget, Qt::Key_Backspace);
-            break;
-        case keyhome:
-            QTest::keyClick(widget, Qt::Key_Home);
-            break;
-        case keydelete:
-            QTest::keyClick(widget, Qt::Key_Delete);
-            break;
-        case keytab:
-            QTest::keyClick(widget, Qt::Key_Tab);
-            break;
-        default:
+        const testkey pressed = testkeyof(key);
+        if (pressed == testkey::character)
             QTest::keyClick(widget, key);
-        }
+        else
+            QTest::keyClick(widget, qtkeyof(pressed, {}).first);
     }
 
     void keyatfocus(TForm &window, testkey key, const std::string &typed) override {

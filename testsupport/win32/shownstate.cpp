@@ -58,14 +58,6 @@ void givewindowsfocus(const TControl &control) {
     testdriver().processevents();
 }
 
-void presstab() {
-    const HWND focus = GetFocus();
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_TAB, MAPVK_VK_TO_VSC)) << 16;
-    PostMessageW(focus, WM_KEYDOWN, VK_TAB, 1 | scan);
-    PostMessageW(focus, WM_KEYUP, VK_TAB, 1 | scan | (LPARAM{1} << 30) | (LPARAM{1} << 31));
-    testdriver().processevents();
-}
-
 bool switchawayandback(const TForm &form) {
     const HWND other = CreateWindowExW(0, L"STATIC", L"elsewhere", WS_POPUP | WS_VISIBLE, 0, 0, 40,
                                        40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -30,9 +30,6 @@ bool haswindowsfocus(const TControl &control);
 // Windows' keyboard focus moved straight to the control's window, as a click
 // or a screen reader would move it, bypassing the backend.
 void givewindowsfocus(const TControl &control);
-// The Tab key pressed where the keyboard focus is, through the program's
-// message queue and its handling there, as the keyboard delivers it.
-void presstab();
 // Another window of the program becomes the active one, then the window of
 // `form` again, as when the player switches away and back; false if the
 // other window never took the keyboard.

@@ -234,26 +234,18 @@ class Win32Driver : public TestDriver {
 
     void key(TControl &control, char key) override {
         const HWND window = controlaccess::window(control);
-        switch (key) {
-        case keybackspace:
-            presskey(window, VK_BACK, L"\b");
-            break;
-        case keyhome:
-            presskey(window, VK_HOME, L"");
-            break;
-        case keydelete:
-            presskey(window, VK_DELETE, L"");
-            break;
-        case keytab:
+        const testkey pressed = testkeyof(key);
+        if (pressed == testkey::tab) {
             // Queued like a real key, for the event loop to see first.
             PostMessageW(window, WM_KEYDOWN, VK_TAB, keyflags(VK_TAB, false));
             PostMessageW(window, WM_KEYUP, VK_TAB, keyflags(VK_TAB, true));
             pumpmessages();
-            break;
-        default: {
+        } else if (pressed == testkey::character) {
             const wchar_t typed = static_cast<unsigned char>(key);
             presskey(window, keyofcharacter(typed), std::wstring(1, typed));
-        }
+        } else {
+            const auto [virtualkey, text] = win32keyof(pressed, {});
+            presskey(window, virtualkey, text);
         }
     }
 
