@@ -5,8 +5,8 @@
 //
 // This test always compares. After a deliberate change of play, the files
 // are rewritten from the game as it now plays by a program of its own,
-// goldenrewrite (see the README); a new game is a new file holding just its
-// header.
+// goldenrewrite (see docs/testing.md); a new game is a new file holding
+// just its header.
 #include "app/goldenplay.h"
 #include "app/goldentext.h"
 
