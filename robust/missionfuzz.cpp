@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "robust/fuzzoptions.h"
 #include "robust/missionplan.h"
+#include "robust/startboxes.h"
 #include "testsupport/clearworld.h"
 #include "testsupport/missionstart.h"
 #include "testsupport/recordingmessages.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,15 +85,6 @@ void press(TForm1 &form, const keystroke &k) {
     }
 }
 
-bool isnumber(const std::string &text) {
-    try {
-        (void)std::stoi(text);
-        return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
-    } catch (...) {
-        return false;
-    }
-}
-
 // Plays one mission; returns the number of broken rules found.
 long playmission(const fuzzoptions &o, std::uint64_t seed, figures &f) {
     const missionplan plan = planmission(seed, o.keys, o.view);
@@ -112,17 +105,15 @@ long playmission(const fuzzoptions &o, std::uint64_t seed, figures &f) {
         testdriver().show(form);
         beginmission(form, plan.settings);
 
-        // Every box is captioned with the game's title; an error box comes
-        // only from a wall text that is no number, once.
-        int errors = 0;
-        for (const RecordingMessages::Shown &box : boxes.shown) {
-            if (box.caption != "Quorvex")
-                fail("at mission start", "a box captioned '" + box.caption + "'");
-            if (box.kind == messagekind::error) ++errors;
-        }
-        if (errors != (isnumber(plan.settings.walls) ? 0 : 1))
-            fail("at mission start", std::to_string(errors) + " error boxes");
-        f.errorboxes += errors;
+        // Exactly the boxes of the level's stages, and of too little room
+        // for the actors asked, come at the start (robust/startboxes.h).
+        const std::vector<RecordingMessages::Shown> expected =
+            startboxes(plan.settings, floorforactors());
+        if (const std::string problem = startboxesdiffer(expected, boxes.shown); !problem.empty())
+            fail("at mission start", problem);
+        f.errorboxes += std::count_if(
+            boxes.shown.begin(), boxes.shown.end(),
+            [](const RecordingMessages::Shown &box) { return box.kind == messagekind::error; });
 
         // From here on the game shows no box: every step is into an
         // adjacent cell, so even the line-of-sight message cannot arise.
