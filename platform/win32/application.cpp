@@ -1,13 +1,11 @@
 #include "platform/application.h"
 
-#include "platform/quitkey.h"
+#include "platform/backend/backend.h"
 #include "platform/win32/controlhandle.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 #include <windows.h>
-
-TApplication Application;
 
 // The desktop connection: the window classes are registered and the common
 // controls loaded once, as the program starts. COM serves the screen
@@ -28,28 +26,22 @@ struct TApplication::Desktop {
     bool com = false;
 };
 
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
+void TApplication::EndDesktop::operator()(Desktop *desktop) const {
+    delete desktop;
+}
 
 void TApplication::Initialize(int &, char **) {
-    if (desktop_ == nullptr) desktop_ = std::make_unique<Desktop>();
+    if (desktop_ == nullptr) desktop_.reset(new Desktop);
     installquitkey();
 }
 
 // The taskbar knows the program by its exe, whose resources carry its icon.
 void TApplication::SetDesktopEntry(const std::string &) {}
 
-int TApplication::Run() {
-    int result = 0;
-    if (MainForm != nullptr) {
-        MainForm->ShowCentred();
-        MSG message;
-        BOOL got;
-        while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
-            handlemessage(message);
-        if (got == 0) result = static_cast<int>(message.wParam);
-    }
-    MainForm = nullptr;
-    forms_.clear();
-    return result;
+int runeventloop() {
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
+        handlemessage(message);
+    return got == 0 ? static_cast<int>(message.wParam) : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The Win32 side of a control: its window and what the window shows that
 // Windows does not keep for us. Only the Win32 backend sees this file.
+#include "platform/backend/boxrule.h"
 #include "platform/colour.h"
 
 #include <windows.h>
@@ -32,7 +33,6 @@ struct TControlHandle {
     bool raised = true;  // a panel's bevel
     bool handcursor = false;
     bool enabled = true; // a memo's, which Windows never disables
-    int taborder = -1;   // -1: not in the keyboard's order
     // What a screen reader calls the control: the name given, else the text
     // of the label that names it (platform/win32/accessibility.cpp).
     std::string accessiblename;
@@ -63,16 +63,11 @@ inline constexpr const wchar_t *controlclass = L"QuorvexControl";
 // The handle a window of ours belongs to; nullptr for other windows.
 TControlHandle *handleofwindow(HWND window);
 
-// Every image control alive, for the box-placement rule.
-const std::vector<TControlHandle *> &imagehandles();
-
 // Screen pixels a game pixel, a whole number: sizes and positions the game
 // gives are multiplied by it, and the picture drawn that many times larger.
-// Taken from the desktop's density as the program starts; set apart only by
-// the checks, to see a dense desktop's scaling on any desktop, before they
-// make the controls it applies to.
+// Taken from the desktop's density as the program starts (the checks may
+// set it apart: platform/backend/testhooks.h).
 int pixelscale();
-void setpixelscale(int screenpixels);
 
 // Answers a screen reader's WM_GETOBJECT for one of our windows: Windows'
 // own object for its client area, named as the game names the control; 0
@@ -100,11 +95,8 @@ HWND childwindow(const wchar_t *windowclass, DWORD style, DWORD extended,
 TControlHandle *madehandle(controlkind kind, HWND window, TControlHandle *parent);
 // Watches an edit field or the log (focus, input, its end).
 void watchedit(HWND edit);
-void addimage(TControlHandle &image);
-// Forgets a control that goes: as an image, in the tab order, as the focus.
+// Forgets a control that goes: in the tab order, as the focus.
 void forgetcontrol(const TControlHandle &handle);
-// Chains the tab order over the form's fields by their TabOrder.
-void chaintaborder(HWND form);
 // The keyboard focus, kept while the window is not active.
 void wantfocus(HWND window);
 bool hasfocus(HWND window);
@@ -115,3 +107,8 @@ void setborder(HWND window, bool border);
 // A window's bounds within its parent (on the desktop for a main window).
 RECT boundsinparent(HWND window);
 std::wstring windowtext(HWND window);
+
+// A window rectangle as the layer's.
+inline TRect rectof(const RECT &area) {
+    return {area.left, area.top, area.right, area.bottom};
+}

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/backend/backend.h"
 #include "platform/win32/controlhandle.h"
 #include "platform/win32/wintext.h"
 
@@ -7,18 +8,25 @@
 
 #include <algorithm>
 
-// ---- TControl
+// ---- the backend's own
 
-TControl::TControl(TControlHandle *handle) : handle_(handle) {}
-
-TControl::~TControl() {
-    forgetcontrol(*handle_);
-    if (handle_->window != nullptr) {
-        SetWindowLongPtrW(handle_->window, GWLP_USERDATA, 0);
-        DestroyWindow(handle_->window);
+void destroycontrol(TControlHandle *handle) {
+    forgetcontrol(*handle);
+    if (handle->window != nullptr) {
+        SetWindowLongPtrW(handle->window, GWLP_USERDATA, 0);
+        DestroyWindow(handle->window);
     }
-    delete handle_;
+    delete handle;
 }
+
+TRect shownplace(const TControlHandle &control) {
+    if (control.window == nullptr || !IsWindowVisible(control.window)) return {};
+    RECT area;
+    GetWindowRect(control.window, &area);
+    return rectof(area);
+}
+
+// ---- TControl
 
 int TControl::Left() const {
     return boundsinparent(handle_->window).left / pixelscale();
@@ -33,19 +41,6 @@ int TControl::Width() const {
 int TControl::Height() const {
     const RECT bounds = boundsinparent(handle_->window);
     return (bounds.bottom - bounds.top) / pixelscale();
-}
-
-void TControl::SetLeft(int left) {
-    SetBounds(left, Top(), Width(), Height());
-}
-void TControl::SetTop(int top) {
-    SetBounds(Left(), top, Width(), Height());
-}
-void TControl::SetWidth(int width) {
-    SetBounds(Left(), Top(), width, Height());
-}
-void TControl::SetHeight(int height) {
-    SetBounds(Left(), Top(), Width(), height);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -113,10 +108,6 @@ void TControl::SetAccessibleName(const std::string &name) {
     handle_->accessiblename = name;
 }
 
-void TControl::SetTabOrder(int order) {
-    handle_->taborder = order;
-}
-
 void TControl::SetFocus() {
     wantfocus(handle_->window);
 }
@@ -127,7 +118,7 @@ bool TControl::Focused() const {
 
 // ---- TForm
 
-TForm::TForm() : TControl(madehandle(controlkind::form, formwindow(), nullptr)) {
+TForm::TForm() : TControl(madehandle(controlkind::form, formwindow(), nullptr), nullptr) {
     SetColor(clBtnFace);
 }
 
@@ -160,20 +151,12 @@ void TForm::ShowCentred() {
     SetForegroundWindow(handle().window);
 }
 
-void TForm::UpdateTabOrder() {
-    chaintaborder(handle().window);
-}
-
-void TForm::DoCreate() {
-    dispatchevent(OnCreate, this);
-}
-
 // ---- TPanel
 
 TPanel::TPanel(TControl &parent)
     : TControl(madehandle(controlkind::panel,
-                          childwindow(controlclass, WS_CLIPCHILDREN, 0, handleof(parent)),
-                          &handleof(parent))) {
+                          childwindow(controlclass, WS_CLIPCHILDREN, 0, parent.handle()),
+                          &parent.handle())), &parent) {
     handle().clicked = [this] { dispatchevent(OnClick, this); };
     SetRaised(true);
     SetColor(clBtnFace);
@@ -197,14 +180,14 @@ void TPanel::SetRaised(bool raised) {
 // ---- TLabel
 
 TLabel::TLabel(TControl &parent)
-    : TControl(madehandle(controlkind::label, childwindow(controlclass, 0, 0, handleof(parent)),
-                          &handleof(parent))) {
+    : TControl(madehandle(controlkind::label, childwindow(controlclass, 0, 0, parent.handle()),
+                          &parent.handle())), &parent) {
     SetWindowPos(handle().window, HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TLabel::SetFocusControl(TControl &control) {
-    handleof(control).label = handle().window;
+    control.handle().label = handle().window;
 }
 
 std::string TLabel::Caption() const {
@@ -230,8 +213,8 @@ void TLabel::SetCaption(const std::string &caption) {
 TEdit::TEdit(TControl &parent)
     : TControl(madehandle(
           controlkind::edit,
-          childwindow(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, handleof(parent)),
-          &handleof(parent))) {
+          childwindow(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent.handle()),
+          &parent.handle())), &parent) {
     watchedit(handle().window);
     SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
     handle().changed = [this] {
@@ -299,14 +282,10 @@ void TEdit::SetBorder(bool border) {
 TMemo::TMemo(TControl &parent)
     : TControl(madehandle(controlkind::memo,
                           childwindow(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                                      WS_EX_CLIENTEDGE, handleof(parent)),
-                          &handleof(parent))) {
+                                      WS_EX_CLIENTEDGE, parent.handle()),
+                          &parent.handle())), &parent) {
     watchedit(handle().window);
     SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
-}
-
-void TMemo::SetColor(TColor colour) {
-    TControl::SetColor(colour);
 }
 
 void TMemo::SetBorder(bool border) {
@@ -345,10 +324,9 @@ std::string TStrings::operator[](int index) const {
 // ---- TImage
 
 TImage::TImage(TControl &parent)
-    : TControl(madehandle(controlkind::image, childwindow(controlclass, 0, 0, handleof(parent)),
-                          &handleof(parent))) {
+    : TControl(madehandle(controlkind::image, childwindow(controlclass, 0, 0, parent.handle()),
+                          &parent.handle())), &parent) {
     handle().clicked = [this] { dispatchevent(OnClick, this); };
-    addimage(handle());
 }
 
 TImage::~TImage() {

@@ -2,6 +2,8 @@
 // colour their fields and pass the keyboard along the tab order.
 #include "platform/win32/controlhandle.h"
 
+#include "platform/backend/backend.h"
+#include "platform/backend/testhooks.h"
 #include "platform/canvas.h"
 #include "platform/win32/wintext.h"
 
@@ -14,8 +16,7 @@
 namespace {
 
 HINSTANCE programinstance = nullptr;
-int scale = 1; // screen pixels a game pixel (pixelscale)
-std::vector<TControlHandle *> images;
+int scale = 1;              // screen pixels a game pixel (pixelscale)
 std::vector<HWND> tabchain; // the main window's keyboard order
 // The control that has the keyboard focus while the window is active, kept
 // while it is not.
@@ -184,24 +185,6 @@ LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     return DefSubclassProc(window, message, wparam, lparam);
 }
 
-// The keyboard's order: a parent's controls by their tab order, each
-// followed by the controls inside it.
-void collecttaborder(HWND parent, std::vector<HWND> &chain) {
-    std::vector<TControlHandle *> children;
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        TControlHandle *handle = handleofwindow(child);
-        if (handle != nullptr && handle->taborder >= 0) children.push_back(handle);
-    }
-    std::stable_sort(
-        children.begin(), children.end(),
-        [](const TControlHandle *a, const TControlHandle *b) { return a->taborder < b->taborder; });
-    for (TControlHandle *handle : children) {
-        if (handle->kind == controlkind::edit) chain.push_back(handle->window);
-        collecttaborder(handle->window, chain);
-    }
-}
-
 } // namespace
 
 HWND childwindow(const wchar_t *windowclass, DWORD style, DWORD extended,
@@ -291,10 +274,6 @@ TControlHandle *handleofwindow(HWND window) {
     return reinterpret_cast<TControlHandle *>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-const std::vector<TControlHandle *> &imagehandles() {
-    return images;
-}
-
 void registercontrolclasses(HINSTANCE instance) {
     programinstance = instance;
     // The program is aware of the desktop's density (its manifest says so)
@@ -349,19 +328,15 @@ void handlemessage(const MSG &message) {
     DispatchMessageW(&message);
 }
 
-void addimage(TControlHandle &image) {
-    images.push_back(&image);
-}
-
 void forgetcontrol(const TControlHandle &handle) {
-    images.erase(std::remove(images.begin(), images.end(), &handle), images.end());
     tabchain.erase(std::remove(tabchain.begin(), tabchain.end(), handle.window), tabchain.end());
     if (wantedfocus == handle.window) wantedfocus = nullptr;
 }
 
-void chaintaborder(HWND form) {
+void chaintaborder(TControlHandle &, const std::vector<TControlHandle *> &fields) {
     tabchain.clear();
-    collecttaborder(form, tabchain);
+    for (const TControlHandle *field : fields)
+        tabchain.push_back(field->window);
 }
 
 void wantfocus(HWND window) {

@@ -1,4 +1,5 @@
-#include "platform/quitkey.h"
+#include "platform/backend/quitkey.h"
+#include "platform/backend/backend.h"
 
 #include <windows.h>
 
@@ -9,7 +10,7 @@ HHOOK keyboardhook = nullptr;
 // Ends the program: the open message box (if any) closes, and the main
 // message loop stops once control is back in it.
 void quitprogram() {
-    quitkeypressed();
+    notequitkey();
     // A message box's own loop ends on the quit message and hands it on to
     // the loop around it, so the box closes and the program then ends.
     PostQuitMessage(0);

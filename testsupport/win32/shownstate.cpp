@@ -1,5 +1,6 @@
 #include "testsupport/win32/shownstate.h"
 
+#include "platform/backend/testhooks.h"
 #include "platform/win32/wintext.h"
 #include "testsupport/testdriver.h"
 #include "testsupport/win32/testaccess.h"
