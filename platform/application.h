@@ -46,10 +46,12 @@ class TApplication {
 
     TForm *MainForm = nullptr;
 
-  private:
     // The backend's connection to the desktop and the one owner of the
-    // backend's state, defined by the backend, as is its end.
+    // backend's state, defined by the backend, as is its end: opaque to
+    // the game.
     struct Desktop;
+
+  private:
     struct EndDesktop {
         void operator()(Desktop *desktop) const;
     };
