@@ -11,22 +11,22 @@ class TForm1 : public TForm {
     TForm1();
 
     // Its controls, in the order they are made.
-    TPanel missionpanel{*this};
+    TPanel missionpanel{*this}; // the mission: the view and the command field
     TImage gamescreen{missionpanel};
     TEdit userinput{missionpanel};
-    TPanel Panel1{*this};
-    TPanel Panel2{*this};
-    TMemo debugmemo1{*this};
+    TPanel Panel1{*this};    // the click-panel "Begin Mission"
+    TPanel Panel2{*this};    // the click-panel "Quit"
+    TMemo debugmemo1{*this}; // the log of deaths beside the mission
     TEdit settinglevelsize{*this};
     TEdit settinglevelactors{*this};
-    TLabel Label1{*this};
-    TLabel Label2{*this};
-    TLabel Label3{*this};
-    TLabel Label4{*this};
-    TLabel Label5{*this};
+    TLabel Label1{*this}; // the game's name and what it is, at the foot
+    TLabel Label2{*this}; // the rights line under it
+    TLabel Label3{*this}; // "Level", naming settinglevelsize
+    TLabel Label4{*this}; // "Actors", naming settinglevelactors
+    TLabel Label5{*this}; // "Screensize", naming settinggamescreensize
     TEdit settinggamescreensize{*this};
     TEdit settinglevelwallpercentage{*this};
-    TLabel Label6{*this};
+    TLabel Label6{*this}; // "Walls%", naming settinglevelwallpercentage
 
     // input/commandfield.cpp
     void userinputChange(TObject *Sender);

@@ -13,16 +13,18 @@ class TApplication {
     ~TApplication();
 
     // Sets up the desktop connection (once per program) and its Quit key,
-    // Ctrl+Q (platform/quitkey.h).
+    // Ctrl+Q (platform/backend/quitkey.h).
     void Initialize(int &argc, char **argv);
 
     // The caption of every message box the program shows.
     std::string Title;
 
-    // Ties the windows to the desktop's menu entry APPID.desktop: the desktop
-    // file name the desktop groups them by, and the icon named APPID from
-    // the icon theme, or else the one built into the program (the pictures
-    // under :/icons, laid out as in the theme).
+    // Ties the windows to the program's entry among the desktop's programs,
+    // APPID: the name the desktop groups them by and the icon it shows.
+    // On Linux the entry is the menu's APPID.desktop, and the icon the one
+    // named APPID in the icon theme, or else the one built into the program
+    // (the pictures under :/icons, laid out as in the theme). On Windows the
+    // program's own file is its entry and carries its icon: nothing to do.
     void SetDesktopEntry(const std::string &appid);
 
     // Creates a window from its design and runs its creation event; the
@@ -39,15 +41,21 @@ class TApplication {
     int Run();
 
     // The default handler of an exception that escapes an event handler:
-    // the error box with the exception's message (platform/events.cpp).
+    // the error box with the exception's message.
     void HandleException(const std::exception &error);
 
     TForm *MainForm = nullptr;
 
-  private:
-    // The backend's connection to the desktop, defined by the backend.
+    // The backend's connection to the desktop and the one owner of the
+    // backend's state, defined by the backend, as is its end: opaque to
+    // the game.
     struct Desktop;
-    std::unique_ptr<Desktop> desktop_;
+
+  private:
+    struct EndDesktop {
+        void operator()(Desktop *desktop) const;
+    };
+    std::unique_ptr<Desktop, EndDesktop> desktop_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

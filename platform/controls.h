@@ -8,9 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// The backend's own control behind a TControl (platform/qt/controlhandle.h,
-// platform/win32/controlhandle.h): opaque to the game.
+// The backend's own control behind a TControl, defined by each backend
+// (platform/backend/backend.h): opaque to the game.
 struct TControlHandle;
 
 enum TCursor { crDefault, crHandPoint };
@@ -27,8 +28,8 @@ class TControl : public TObject {
     int Height() const;
     void SetLeft(int left);
     void SetTop(int top);
-    virtual void SetWidth(int width);
-    virtual void SetHeight(int height);
+    void SetWidth(int width);
+    void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);
 
     // The control's own flag: a shown control inside a hidden parent is
@@ -43,7 +44,7 @@ class TControl : public TObject {
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
     TColor Color() const { return colour_; }
-    virtual void SetColor(TColor colour);
+    void SetColor(TColor colour);
     // A font height below 0 is the character height in pixels.
     void SetFont(const std::string &name, int height, TColor colour);
     // The name a screen reader gives the control, where no caption or label
@@ -51,25 +52,32 @@ class TControl : public TObject {
     void SetAccessibleName(const std::string &name);
 
     // Keyboard focus among the controls that take it; the window's
-    // UpdateTabOrder chains them by this order.
+    // UpdateTabOrder chains them by this order (-1, as made: none).
+    int TabOrder() const { return taborder_; }
     void SetTabOrder(int order);
     void SetFocus();
     bool Focused() const;
 
-  protected:
-    // Takes the handle and the backend's control it holds.
-    explicit TControl(TControlHandle *handle);
+    // The layer's own, for its backends: the backend's control, the
+    // controls made inside this one (in the order they were made), and the
+    // windows, the controls made with no parent.
     TControlHandle &handle() const { return *handle_; }
-    // The handle of another control, such as the parent a control is made in.
-    static TControlHandle &handleof(const TControl &control) { return *control.handle_; }
+    const std::vector<TControl *> &children() const { return children_; }
+    static const std::vector<TControl *> &windows();
+
+  protected:
+    // Takes the handle and the backend's control it holds, made inside the
+    // parent, or a window of its own when there is none.
+    TControl(TControlHandle *handle, TControl *parent);
 
   private:
-    friend class TStrings;
-    friend struct controlaccess; // testsupport/qt/testaccess.h
     TControlHandle *handle_;
+    TControl *parent_; // nullptr for a window, or once the parent went first
+    std::vector<TControl *> children_;
     bool visible_ = true;
     TCursor cursor_ = crDefault;
     TColor colour_ = clBtnFace;
+    int taborder_ = -1; // -1: outside the keyboard's order
 };
 
 // The main window: borderless, so its size is its client size.
@@ -157,7 +165,6 @@ class TStrings {
 class TMemo : public TControl {
   public:
     explicit TMemo(TControl &parent);
-    void SetColor(TColor colour) override;
     void SetBorder(bool border);
 
     TStrings Lines{*this};

@@ -1,7 +1,8 @@
 #include "platform/messages.h"
 
 #include "platform/application.h"
-#include "platform/modalboxes.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/quitkey.h"
 
 namespace {
 
@@ -25,18 +26,22 @@ std::string shown(const std::string &text) {
 
 MessageSink *current = nullptr; // nullptr: the real modal boxes
 
-MessageSink &sink() {
-    return current != nullptr ? *current : modalboxes();
+// A box through the sink; a real one only until the Quit key is pressed.
+void showbox(messagekind kind, const std::string &text) {
+    if (current != nullptr)
+        current->show(kind, Application.Title, shown(text));
+    else if (!leaving())
+        modalboxes().show(kind, Application.Title, shown(text));
 }
 
 } // namespace
 
 void ShowMessage(const std::string &text) {
-    sink().show(messagekind::message, Application.Title, shown(text));
+    showbox(messagekind::message, text);
 }
 
 void ShowErrorBox(const std::string &text) {
-    sink().show(messagekind::error, Application.Title, shown(text));
+    showbox(messagekind::error, text);
 }
 
 MessageSink *setmessagesink(MessageSink *sink) {

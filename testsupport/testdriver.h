@@ -4,7 +4,7 @@
 // Each desktop backend implements it (the Qt one in testsupport/qt/); a
 // test that drives the game through it runs on every backend. The boxes the
 // game shows are read from the recording sink (testsupport/recordingmessages.h).
-#include "platform/boxrule.h"
+#include "platform/backend/boxrule.h"
 #include "platform/controls.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "testsupport/testwindow.h"
 
 #include "app/missionlayout.h"
-#include "platform/quitkey.h"
+#include "platform/backend/testhooks.h"
 #include "testsupport/clearworld.h"
 #include "testsupport/testdriver.h"
 #include "world/world.h"
@@ -11,7 +11,7 @@ void TestWindow::openhidden() {
     clearworld();
     // A check that ended the program (its Quit clicked, Ctrl+Q) leaves the
     // desktop's request to end it behind; the next window starts without.
-    forgetquitrequest();
+    resetquitkey();
     Application.Title = "Quorvex";
     form = std::make_unique<TForm1>();
     form->DoCreate();

@@ -1,24 +1,24 @@
 #include "platform/application.h"
 
-#include "platform/quitkey.h"
+#include "platform/backend/backend.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
 
-TApplication Application;
-
+// Qt's application object: made here unless the program made one already.
 struct TApplication::Desktop {
     Desktop(int &argc, char **argv) : qt(argc, argv) {}
     QApplication qt;
 };
 
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
+void TApplication::EndDesktop::operator()(Desktop *desktop) const {
+    delete desktop;
+}
 
 void TApplication::Initialize(int &argc, char **argv) {
-    if (QApplication::instance() == nullptr) desktop_ = std::make_unique<Desktop>(argc, argv);
+    if (QApplication::instance() == nullptr) desktop_.reset(new Desktop(argc, argv));
     installquitkey();
 }
 
@@ -34,14 +34,6 @@ void TApplication::SetDesktopEntry(const std::string &appid) {
     QApplication::setWindowIcon(QIcon::fromTheme(name, builtin));
 }
 
-int TApplication::Run() {
-    int result = 0;
-    if (MainForm != nullptr) {
-        MainForm->ShowCentred();
-        result = QApplication::exec();
-    }
-    MainForm = nullptr;
-    forms_.clear();
-    desktop_.reset();
-    return result;
+int runeventloop() {
+    return QApplication::exec();
 }

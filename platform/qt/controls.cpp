@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
+#include "platform/backend/backend.h"
 #include "platform/qt/controlhandle.h"
+#include "platform/qt/qtrect.h"
 #include "platform/qt/widgets.h"
 
 #include <QApplication>
@@ -17,8 +19,6 @@
 
 namespace {
 
-const char *const taborderproperty = "quorvextaborder";
-
 QColor qcolour(TColor colour, const QWidget &widget) {
     if (colour == clBtnFace) return widget.palette().color(QPalette::Button);
     if (colour == clWindowText) return widget.palette().color(QPalette::WindowText);
@@ -34,36 +34,27 @@ void setrole(QWidget &widget, QPalette::ColorRole role, const QColor &colour) {
     widget.setPalette(palette);
 }
 
-// The keyboard's order: a parent's controls by their tab order, each
-// followed by the controls inside it.
-void collecttaborder(QWidget &parent, std::vector<QWidget *> &chain) {
-    std::vector<QWidget *> children;
-    for (QObject *child : parent.children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget != nullptr && widget->property(taborderproperty).isValid())
-            children.push_back(widget);
-    }
-    std::stable_sort(children.begin(), children.end(), [](QWidget *a, QWidget *b) {
-        return a->property(taborderproperty).toInt() < b->property(taborderproperty).toInt();
-    });
-    for (QWidget *widget : children) {
-        if (widget->focusPolicy() & Qt::TabFocus) chain.push_back(widget);
-        collecttaborder(*widget, chain);
-    }
-}
-
 } // namespace
 
+// ---- the backend's own
+
+void destroycontrol(TControlHandle *handle) {
+    delete handle->widget;
+    delete handle;
+}
+
+void chaintaborder(TControlHandle &, const std::vector<TControlHandle *> &fields) {
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        QWidget::setTabOrder(fields[i - 1]->widget, fields[i]->widget);
+}
+
+TRect shownplace(const TControlHandle &control) {
+    const QWidget *widget = control.widget;
+    if (widget == nullptr || !widget->isVisible()) return {};
+    return rectof(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
 // ---- TControl
-
-TControl::TControl(TControlHandle *handle) : handle_(handle) {
-    QObject::connect(handle->widget, &QObject::destroyed, [this] { handle_->widget = nullptr; });
-}
-
-TControl::~TControl() {
-    delete handle_->widget;
-    delete handle_;
-}
 
 int TControl::Left() const {
     return handle_->widget->x();
@@ -77,24 +68,9 @@ int TControl::Width() const {
 int TControl::Height() const {
     return handle_->widget->height();
 }
-void TControl::SetLeft(int left) {
-    handle_->widget->move(left, handle_->widget->y());
-}
-void TControl::SetTop(int top) {
-    handle_->widget->move(handle_->widget->x(), top);
-}
-void TControl::SetWidth(int width) {
-    handle_->widget->resize(std::max(width, 0), handle_->widget->height());
-}
-void TControl::SetHeight(int height) {
-    handle_->widget->resize(handle_->widget->width(), std::max(height, 0));
-}
-
 void TControl::SetBounds(int left, int top, int width, int height) {
-    SetLeft(left);
-    SetTop(top);
-    SetWidth(width);
-    SetHeight(height);
+    handle_->widget->move(left, top);
+    handle_->widget->resize(std::max(width, 0), std::max(height, 0));
 }
 
 void TControl::SetVisible(bool visible) {
@@ -119,8 +95,12 @@ void TControl::SetCursor(TCursor cursor) {
 
 void TControl::SetColor(TColor colour) {
     colour_ = colour;
-    handle_->widget->setAutoFillBackground(true);
-    setrole(*handle_->widget, QPalette::Window, qcolour(colour, *handle_->widget));
+    QWidget &widget = *handle_->widget;
+    widget.setAutoFillBackground(true);
+    setrole(widget, QPalette::Window, qcolour(colour, widget));
+    // A text panel (the log) shows its text on its base colour.
+    if (qobject_cast<QPlainTextEdit *>(&widget) != nullptr)
+        setrole(widget, QPalette::Base, qcolour(colour, widget));
 }
 
 void TControl::SetFont(const std::string &name, int height, TColor colour) {
@@ -141,10 +121,6 @@ void TControl::SetAccessibleName(const std::string &name) {
     handle_->widget->setAccessibleName(QString::fromStdString(name));
 }
 
-void TControl::SetTabOrder(int order) {
-    handle_->widget->setProperty(taborderproperty, order);
-}
-
 void TControl::SetFocus() {
     handle_->widget->setFocus(Qt::OtherFocusReason);
 }
@@ -158,7 +134,8 @@ bool TControl::Focused() const {
 // ---- TForm
 
 TForm::TForm()
-    : TControl(new TControlHandle(new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint))) {
+    : TControl(new TControlHandle(new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)),
+               nullptr) {
     SetColor(clBtnFace);
 }
 
@@ -185,21 +162,10 @@ void TForm::ShowCentred() {
     Show();
 }
 
-void TForm::UpdateTabOrder() {
-    std::vector<QWidget *> chain;
-    collecttaborder(*handle().widget, chain);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-void TForm::DoCreate() {
-    dispatchevent(OnCreate, this);
-}
-
 // ---- TPanel
 
 TPanel::TPanel(TControl &parent)
-    : TControl(new TControlHandle(new PanelWidget(handleof(parent).widget))) {
+    : TControl(new TControlHandle(new PanelWidget(parent.handle().widget)), &parent) {
     describecontrols();
     auto *panel = static_cast<PanelWidget *>(handle().widget);
     panel->setFocusPolicy(Qt::NoFocus);
@@ -226,7 +192,7 @@ void TPanel::SetRaised(bool raised) {
 // ---- TLabel
 
 TLabel::TLabel(TControl &parent)
-    : TControl(new TControlHandle(new QLabel(handleof(parent).widget))) {
+    : TControl(new TControlHandle(new QLabel(parent.handle().widget)), &parent) {
     handle().widget->setFocusPolicy(Qt::NoFocus);
     handle().widget->lower();
 }
@@ -242,13 +208,13 @@ void TLabel::SetCaption(const std::string &caption) {
 }
 
 void TLabel::SetFocusControl(TControl &control) {
-    static_cast<QLabel *>(handle().widget)->setBuddy(handleof(control).widget);
+    static_cast<QLabel *>(handle().widget)->setBuddy(control.handle().widget);
 }
 
 // ---- TEdit
 
 TEdit::TEdit(TControl &parent)
-    : TControl(new TControlHandle(new QLineEdit(handleof(parent).widget))) {
+    : TControl(new TControlHandle(new QLineEdit(parent.handle().widget)), &parent) {
     auto *edit = static_cast<QLineEdit *>(handle().widget);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString &) {
         ++textchanges_;
@@ -279,18 +245,13 @@ void TEdit::SetBorder(bool border) {
 // ---- TMemo and its lines
 
 TMemo::TMemo(TControl &parent)
-    : TControl(new TControlHandle(new QPlainTextEdit(handleof(parent).widget))) {
+    : TControl(new TControlHandle(new QPlainTextEdit(parent.handle().widget)), &parent) {
     auto *memo = static_cast<QPlainTextEdit *>(handle().widget);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setFocusPolicy(Qt::NoFocus);
-}
-
-void TMemo::SetColor(TColor colour) {
-    TControl::SetColor(colour);
-    setrole(*handle().widget, QPalette::Base, qcolour(colour, *handle().widget));
 }
 
 void TMemo::SetBorder(bool border) {
@@ -320,7 +281,7 @@ std::string TStrings::operator[](int index) const {
 // ---- TImage
 
 TImage::TImage(TControl &parent)
-    : TControl(new TControlHandle(new ImageWidget(handleof(parent).widget))) {
+    : TControl(new TControlHandle(new ImageWidget(parent.handle().widget)), &parent) {
     describecontrols();
     static_cast<ImageWidget *>(handle().widget)->clicked = [this] { dispatchevent(OnClick, this); };
 }

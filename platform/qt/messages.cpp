@@ -1,8 +1,6 @@
-#include "platform/modalboxes.h"
-
-#include "platform/application.h"
+#include "platform/backend/backend.h"
 #include "platform/qt/boxplacement.h"
-#include "platform/quitkey.h"
+#include "platform/qt/qtrect.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,16 +16,15 @@ class PlacedBox : public QMessageBox {
   protected:
     void showEvent(QShowEvent *event) override {
         QMessageBox::showEvent(event);
-        const QRect place =
-            placebox(frameGeometry(), shownpicture(), screen()->availableGeometry());
-        move(place.topLeft());
+        const TRect place = placebox(rectof(frameGeometry()), shownpicture(),
+                                     rectof(screen()->availableGeometry()));
+        move(place.Left, place.Top);
     }
 };
 
 class ModalBoxes : public MessageSink {
   public:
     void show(messagekind kind, const std::string &caption, const std::string &text) override {
-        if (leaving()) return;
         PlacedBox box(kind == messagekind::error ? QMessageBox::Critical : QMessageBox::NoIcon,
                       QString::fromStdString(caption), QString::fromStdString(text),
                       QMessageBox::Ok, QApplication::activeWindow());

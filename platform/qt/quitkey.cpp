@@ -1,4 +1,5 @@
-#include "platform/quitkey.h"
+#include "platform/backend/quitkey.h"
+#include "platform/backend/backend.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,7 +19,7 @@ bool isquitkey(const QKeyEvent &key) {
 // event loop stops once control is back in it. Without a running main loop
 // (as in the tests) only the box closes.
 void quitprogram() {
-    quitkeypressed();
+    notequitkey();
     if (QWidget *box = QApplication::activeModalWidget()) box->close();
     QCoreApplication::quit();
 }

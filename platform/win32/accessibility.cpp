@@ -3,11 +3,15 @@
 // gives it, which Windows cannot know: a field is named by its label
 // (TLabel::SetFocusControl), a click-panel by its caption, the view and the
 // log by SetAccessibleName. The names are the ones the Qt desktop gives.
+#include "platform/win32/accessibility.h"
+
 #include "platform/win32/controlhandle.h"
+#include "platform/win32/controlwindows.h"
 #include "platform/win32/wintext.h"
 
 #include <oleacc.h>
-#include <windows.h>
+
+namespace win32 {
 
 namespace {
 
@@ -40,16 +44,12 @@ std::string withoutmnemonic(const std::string &text) {
 std::wstring controlname(const TControlHandle &control) {
     if (!control.accessiblename.empty()) return widen(control.accessiblename);
     if (const TControlHandle *label = handleofwindow(control.label); label != nullptr)
-        return widen(withoutmnemonic(label->caption));
-    switch (control.kind) {
-    case controlkind::form:
-        return windowtext(control.window);
-    case controlkind::panel:
-    case controlkind::label:
-        return widen(control.caption);
-    default:
-        return {};
-    }
+        if (const LabelPart *named = label->as<LabelPart>())
+            return widen(withoutmnemonic(named->caption));
+    if (control.as<FormPart>() != nullptr) return windowtext(control.window);
+    if (const PanelPart *panel = control.as<PanelPart>()) return widen(panel->caption);
+    if (const LabelPart *label = control.as<LabelPart>()) return widen(label->caption);
+    return {};
 }
 
 bool isself(const VARIANT &child) {
@@ -59,11 +59,11 @@ bool isself(const VARIANT &child) {
 // Windows' own object for the window, asked everything but the name. It is
 // also its own children's enumerator and tells its window, as Windows' own
 // object does, so a reader walks the controls as it would without it.
-class namedcontrol final : public IAccessible, public IOleWindow, public IEnumVARIANT {
+class NamedControl final : public IAccessible, public IOleWindow, public IEnumVARIANT {
   public:
-    namedcontrol(HWND window, IAccessible *standard) : window_(window), standard_(standard) {}
-    namedcontrol(const namedcontrol &) = delete;
-    namedcontrol &operator=(const namedcontrol &) = delete;
+    NamedControl(HWND window, IAccessible *standard) : window_(window), standard_(standard) {}
+    NamedControl(const NamedControl &) = delete;
+    NamedControl &operator=(const NamedControl &) = delete;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **object) override {
@@ -197,7 +197,7 @@ class namedcontrol final : public IAccessible, public IOleWindow, public IEnumVA
     }
 
   private:
-    ~namedcontrol() {
+    ~NamedControl() {
         if (children_ != nullptr) children_->Release();
         standard_->Release();
     }
@@ -218,16 +218,18 @@ class namedcontrol final : public IAccessible, public IOleWindow, public IEnumVA
 
 } // namespace
 
-LRESULT describeforscreenreader(HWND window, WPARAM wparam, LPARAM lparam) {
+LRESULT describecontrol(HWND window, WPARAM wparam, LPARAM lparam) {
     // The object asked for comes as a 32-bit number in the low half.
     if (static_cast<LONG>(static_cast<DWORD>(lparam)) != OBJID_CLIENT) return 0;
     IAccessible *standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void **>(&standard))))
         return 0;
-    auto *named = new namedcontrol(window, standard);
+    auto *named = new NamedControl(window, standard);
     const LRESULT answer =
         LresultFromObject(__uuidof(IAccessible), wparam, static_cast<IAccessible *>(named));
     named->Release();
     return answer;
 }
+
+} // namespace win32

@@ -1,55 +1,53 @@
 #include "platform/application.h"
 
-#include "platform/quitkey.h"
-#include "platform/win32/controlhandle.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/testhooks.h"
+#include "platform/win32/controlwindows.h"
+#include "platform/win32/desktop.h"
 
 #include <commctrl.h>
 #include <objbase.h>
-#include <windows.h>
 
-TApplication Application;
+// The window classes are registered and the common controls loaded once, as
+// the program starts. COM serves the screen readers, which ask the windows
+// for their objects from their own process.
+TApplication::Desktop::Desktop()
+    : com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))),
+      instance(GetModuleHandleW(nullptr)), scale(win32::desktopscale()) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    win32::registercontrolclasses(instance);
+}
 
-// The desktop connection: the window classes are registered and the common
-// controls loaded once, as the program starts. COM serves the screen
-// readers, which ask the windows for their objects from their own process.
-struct TApplication::Desktop {
-    Desktop() {
-        com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&controls);
-        registercontrolclasses(GetModuleHandleW(nullptr));
-    }
-    ~Desktop() {
-        if (com) CoUninitialize();
-    }
-    Desktop(const Desktop &) = delete;
-    Desktop &operator=(const Desktop &) = delete;
+TApplication::Desktop::~Desktop() {
+    if (quitkeyhook != nullptr) UnhookWindowsHookEx(quitkeyhook);
+    if (com) CoUninitialize();
+}
 
-    bool com = false;
-};
-
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
+void TApplication::EndDesktop::operator()(Desktop *desktop) const {
+    delete desktop;
+}
 
 void TApplication::Initialize(int &, char **) {
-    if (desktop_ == nullptr) desktop_ = std::make_unique<Desktop>();
+    if (desktop_ == nullptr) desktop_.reset(new Desktop);
     installquitkey();
 }
 
 // The taskbar knows the program by its exe, whose resources carry its icon.
 void TApplication::SetDesktopEntry(const std::string &) {}
 
-int TApplication::Run() {
-    int result = 0;
-    if (MainForm != nullptr) {
-        MainForm->ShowCentred();
-        MSG message;
-        BOOL got;
-        while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
-            handlemessage(message);
-        if (got == 0) result = static_cast<int>(message.wParam);
-    }
-    MainForm = nullptr;
-    forms_.clear();
-    return result;
+int runeventloop() {
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
+        win32::handlemessage(message);
+    return got == 0 ? static_cast<int>(message.wParam) : 0;
+}
+
+int win32::pixelscale() {
+    return desktop().scale;
+}
+
+void setpixelscale(int screenpixels) {
+    win32::desktop().scale = screenpixels;
 }

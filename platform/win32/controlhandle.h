@@ -1,54 +1,80 @@
 #pragma once
-// The Win32 side of a control: its window and what the window shows that
-// Windows does not keep for us. Only the Win32 backend sees this file.
+// The Win32 side of a control: its window, and what the window shows that
+// Windows does not keep for us. The backend and the test support on Windows
+// see this file (testsupport/win32/testaccess.h).
 #include "platform/colour.h"
+#include "platform/win32/programtext.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 class TCanvas;
 
-enum class controlkind { form, panel, label, edit, memo, image };
+namespace win32 {
+
+// A left click: the button went down inside and came up inside.
+struct Clicks {
+    std::function<void()> clicked;
+    bool pressed = false; // the button went down inside
+};
+
+// What each kind of control keeps beyond what every control has.
+struct FormPart {};
+struct PanelPart {
+    std::string caption; // exactly as set
+    bool raised = true;  // the bevel
+    Clicks clicks;
+};
+struct LabelPart {
+    std::string caption; // exactly as set
+};
+struct EditPart {
+    ProgramText programtext;
+    std::function<void()> changed;
+};
+struct MemoPart {
+    std::vector<std::string> lines;
+    bool enabled = true; // as the game set it; Windows never disables the log
+};
+struct ImagePart {
+    const TCanvas *canvas = nullptr; // the bitmap, once made
+    Clicks clicks;
+};
+using ControlPart = std::variant<FormPart, PanelPart, LabelPart, EditPart, MemoPart, ImagePart>;
+
+} // namespace win32
 
 struct TControlHandle {
-    TControlHandle(controlkind made, HWND shown);
+    TControlHandle(HWND shown, TControlHandle *inside, win32::ControlPart kind);
     ~TControlHandle();
+    TControlHandle(const TControlHandle &) = delete;
+    TControlHandle &operator=(const TControlHandle &) = delete;
 
-    controlkind kind;
-    HWND window; // nulled when Windows destroys it first
-    TControlHandle *parent = nullptr;
+    HWND window;             // nulled when Windows destroys it first
+    TControlHandle *parent;  // nullptr for a main window
+    win32::ControlPart part; // the kind of control, and what it alone keeps
 
     // Colours as the game set them; the desktop's own when never set.
     bool hascolour = false;
     TColor colour = clBtnFace;
     TColor textcolour = clWindowText;
     HBRUSH brush = nullptr; // the background's brush, made on first use
-    HFONT font = nullptr;   // owned; the desktop's message font when null
-
-    std::string caption; // a panel's or label's text, exactly as set
-    bool raised = true;  // a panel's bevel
+    HFONT font = nullptr;   // owned; the parent's, or the desktop's, when null
     bool handcursor = false;
-    bool enabled = true; // a memo's, which Windows never disables
-    int taborder = -1;   // -1: not in the keyboard's order
     // What a screen reader calls the control: the name given, else the text
     // of the label that names it (platform/win32/accessibility.cpp).
     std::string accessiblename;
     HWND label = nullptr;
 
-    std::function<void()> clicked; // panels and images
-    std::function<void()> changed; // edit fields
-    // An edit's text as the program last set it, kept while the field shows
-    // it: a window's text ends at its first NUL, the game's text need not.
-    std::wstring settext;
-    bool settextshown = false;
-    bool settingtext = false; // inside SetText: a change is the program's
-    bool pressed = false;     // the left button went down inside
-
-    std::vector<std::string> lines;  // a memo's lines
-    const TCanvas *canvas = nullptr; // an image's bitmap, once made
+    // The kind's own part, or nullptr when the control is of another kind.
+    template <class Part> Part *as() { return std::get_if<Part>(&part); }
+    template <class Part> const Part *as() const { return std::get_if<Part>(&part); }
+    // A panel's or an image's clicks; nullptr for the other kinds.
+    win32::Clicks *clicks();
 
     // The brush of the background and the font text is drawn in.
     HBRUSH background();
@@ -57,61 +83,10 @@ struct TControlHandle {
     COLORREF foregroundcolour() const;
 };
 
-// The window class of our own controls (form, panel, label, image).
-inline constexpr const wchar_t *controlclass = L"QuorvexControl";
+namespace win32 {
 
-// The handle a window of ours belongs to; nullptr for other windows.
+// The handle a window of ours belongs to, our own class's or an edit
+// field's or the log's; nullptr for other windows.
 TControlHandle *handleofwindow(HWND window);
 
-// Every image control alive, for the box-placement rule.
-const std::vector<TControlHandle *> &imagehandles();
-
-// Screen pixels a game pixel, a whole number: sizes and positions the game
-// gives are multiplied by it, and the picture drawn that many times larger.
-// Taken from the desktop's density as the program starts; set apart only by
-// the checks, to see a dense desktop's scaling on any desktop, before they
-// make the controls it applies to.
-int pixelscale();
-void setpixelscale(int screenpixels);
-
-// Answers a screen reader's WM_GETOBJECT for one of our windows: Windows'
-// own object for its client area, named as the game names the control; 0
-// when another object is asked for.
-LRESULT describeforscreenreader(HWND window, WPARAM wparam, LPARAM lparam);
-
-// Registers the window classes; once per program.
-void registercontrolclasses(HINSTANCE instance);
-
-// Moves the keyboard focus along the main window's tab order; true when the
-// message was the Tab key's key-down in a control in that order.
-bool taborderkey(const MSG &message);
-// One message of the program's queue, handled as the main loop handles it:
-// the Tab key of a control in the main window's tab order moves the focus
-// along that order, anything else goes to its window.
-void handlemessage(const MSG &message);
-
-// The windows behind the controls (platform/win32/controlwindows.cpp).
-// The main window: borderless, with the system menu and minimise, hidden.
-HWND formwindow();
-// A shown child window of the given class, sized later.
-HWND childwindow(const wchar_t *windowclass, DWORD style, DWORD extended,
-                 const TControlHandle &parent);
-// The handle of a new window, which the window then knows.
-TControlHandle *madehandle(controlkind kind, HWND window, TControlHandle *parent);
-// Watches an edit field or the log (focus, input, its end).
-void watchedit(HWND edit);
-void addimage(TControlHandle &image);
-// Forgets a control that goes: as an image, in the tab order, as the focus.
-void forgetcontrol(const TControlHandle &handle);
-// Chains the tab order over the form's fields by their TabOrder.
-void chaintaborder(HWND form);
-// The keyboard focus, kept while the window is not active.
-void wantfocus(HWND window);
-bool hasfocus(HWND window);
-// The control that has the keyboard focus, or the one kept while the window
-// is not active; nullptr when neither.
-HWND focuswindow();
-void setborder(HWND window, bool border);
-// A window's bounds within its parent (on the desktop for a main window).
-RECT boundsinparent(HWND window);
-std::wstring windowtext(HWND window);
+} // namespace win32

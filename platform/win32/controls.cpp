@@ -1,24 +1,45 @@
 #include "platform/controls.h"
 
+#include "platform/backend/backend.h"
 #include "platform/win32/controlhandle.h"
+#include "platform/win32/controlwindows.h"
+#include "platform/win32/desktop.h"
+#include "platform/win32/windowprocs.h"
 #include "platform/win32/wintext.h"
 
 #include <windows.h>
 
 #include <algorithm>
 
-// ---- TControl
+using namespace win32;
 
-TControl::TControl(TControlHandle *handle) : handle_(handle) {}
+// ---- the backend's own
 
-TControl::~TControl() {
-    forgetcontrol(*handle_);
-    if (handle_->window != nullptr) {
-        SetWindowLongPtrW(handle_->window, GWLP_USERDATA, 0);
-        DestroyWindow(handle_->window);
+void destroycontrol(TControlHandle *handle) {
+    if (handle->window != nullptr) {
+        if (TApplication::Desktop *connected = TApplication::Desktop::current())
+            connected->keyboard.forget(handle->window);
+        forgethandle(*handle);
+        DestroyWindow(handle->window);
     }
-    delete handle_;
+    delete handle;
 }
+
+void chaintaborder(TControlHandle &, const std::vector<TControlHandle *> &fields) {
+    std::vector<HWND> windows;
+    for (const TControlHandle *field : fields)
+        windows.push_back(field->window);
+    desktop().keyboard.chain(std::move(windows));
+}
+
+TRect shownplace(const TControlHandle &control) {
+    if (control.window == nullptr || !IsWindowVisible(control.window)) return {};
+    RECT area;
+    GetWindowRect(control.window, &area);
+    return rectof(area);
+}
+
+// ---- TControl
 
 int TControl::Left() const {
     return boundsinparent(handle_->window).left / pixelscale();
@@ -35,19 +56,6 @@ int TControl::Height() const {
     return (bounds.bottom - bounds.top) / pixelscale();
 }
 
-void TControl::SetLeft(int left) {
-    SetBounds(left, Top(), Width(), Height());
-}
-void TControl::SetTop(int top) {
-    SetBounds(Left(), top, Width(), Height());
-}
-void TControl::SetWidth(int width) {
-    SetBounds(Left(), Top(), width, Height());
-}
-void TControl::SetHeight(int height) {
-    SetBounds(Left(), Top(), Width(), height);
-}
-
 void TControl::SetBounds(int left, int top, int width, int height) {
     const int scale = pixelscale();
     SetWindowPos(handle_->window, nullptr, left * scale, top * scale, std::max(width, 0) * scale,
@@ -60,14 +68,14 @@ void TControl::SetVisible(bool visible) {
 }
 
 bool TControl::Enabled() const {
-    if (handle_->kind == controlkind::memo) return handle_->enabled;
+    if (const MemoPart *memo = handle_->as<MemoPart>()) return memo->enabled;
     return IsWindowEnabled(handle_->window) != FALSE;
 }
 void TControl::SetEnabled(bool enabled) {
     // A disabled log would draw its text grey whatever its colours; it takes
     // no focus and no input anyway, so it stays enabled for Windows.
-    if (handle_->kind == controlkind::memo)
-        handle_->enabled = enabled;
+    if (MemoPart *memo = handle_->as<MemoPart>())
+        memo->enabled = enabled;
     else
         EnableWindow(handle_->window, enabled ? TRUE : FALSE);
 }
@@ -113,21 +121,17 @@ void TControl::SetAccessibleName(const std::string &name) {
     handle_->accessiblename = name;
 }
 
-void TControl::SetTabOrder(int order) {
-    handle_->taborder = order;
-}
-
 void TControl::SetFocus() {
-    wantfocus(handle_->window);
+    desktop().keyboard.want(handle_->window);
 }
 
 bool TControl::Focused() const {
-    return hasfocus(handle_->window);
+    return focuswindow() == handle_->window;
 }
 
 // ---- TForm
 
-TForm::TForm() : TControl(madehandle(controlkind::form, formwindow(), nullptr)) {
+TForm::TForm() : TControl(madehandle(formwindow(), nullptr, FormPart{}), nullptr) {
     SetColor(clBtnFace);
 }
 
@@ -160,59 +164,52 @@ void TForm::ShowCentred() {
     SetForegroundWindow(handle().window);
 }
 
-void TForm::UpdateTabOrder() {
-    chaintaborder(handle().window);
-}
-
-void TForm::DoCreate() {
-    dispatchevent(OnCreate, this);
-}
-
 // ---- TPanel
 
 TPanel::TPanel(TControl &parent)
-    : TControl(madehandle(controlkind::panel,
-                          childwindow(controlclass, WS_CLIPCHILDREN, 0, handleof(parent)),
-                          &handleof(parent))) {
-    handle().clicked = [this] { dispatchevent(OnClick, this); };
+    : TControl(madehandle(childwindow(controlclass, WS_CLIPCHILDREN, 0, parent.handle()),
+                          &parent.handle(), PanelPart{}),
+               &parent) {
+    handle().clicks()->clicked = [this] { dispatchevent(OnClick, this); };
     SetRaised(true);
     SetColor(clBtnFace);
 }
 
 std::string TPanel::Caption() const {
-    return handle().caption;
+    return handle().as<PanelPart>()->caption;
 }
 
 void TPanel::SetCaption(const std::string &caption) {
-    handle().caption = caption;
+    handle().as<PanelPart>()->caption = caption;
     SetWindowTextW(handle().window, widen(caption).c_str());
     InvalidateRect(handle().window, nullptr, TRUE);
 }
 
 void TPanel::SetRaised(bool raised) {
-    handle().raised = raised;
+    handle().as<PanelPart>()->raised = raised;
     InvalidateRect(handle().window, nullptr, TRUE);
 }
 
 // ---- TLabel
 
 TLabel::TLabel(TControl &parent)
-    : TControl(madehandle(controlkind::label, childwindow(controlclass, 0, 0, handleof(parent)),
-                          &handleof(parent))) {
+    : TControl(madehandle(childwindow(controlclass, 0, 0, parent.handle()), &parent.handle(),
+                          LabelPart{}),
+               &parent) {
     SetWindowPos(handle().window, HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TLabel::SetFocusControl(TControl &control) {
-    handleof(control).label = handle().window;
+    control.handle().label = handle().window;
 }
 
 std::string TLabel::Caption() const {
-    return handle().caption;
+    return handle().as<LabelPart>()->caption;
 }
 
 void TLabel::SetCaption(const std::string &caption) {
-    handle().caption = caption;
+    handle().as<LabelPart>()->caption = caption;
     const std::wstring text = widen(caption);
     SetWindowTextW(handle().window, text.c_str());
     HDC dc = GetDC(handle().window);
@@ -228,58 +225,29 @@ void TLabel::SetCaption(const std::string &caption) {
 // ---- TEdit
 
 TEdit::TEdit(TControl &parent)
-    : TControl(madehandle(
-          controlkind::edit,
-          childwindow(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, handleof(parent)),
-          &handleof(parent))) {
-    watchedit(handle().window);
+    : TControl(madehandle(childwindow(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                                      parent.handle()),
+                          &parent.handle(), EditPart{}),
+               &parent) {
+    watchedit(handle().window, handle());
     SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
-    handle().changed = [this] {
-        // The player's typing replaces whatever text the program set.
-        if (!handle().settingtext) handle().settextshown = false;
+    handle().as<EditPart>()->changed = [this] {
+        handle().as<EditPart>()->programtext.windowchanged();
         ++textchanges_;
         dispatchevent(OnChange, this);
     };
 }
 
-namespace {
-
-// The field's text: the program's own while the window still shows it up to
-// its first NUL, else what the window holds.
-std::wstring edittext(const TControlHandle &edit) {
-    std::wstring shown = windowtext(edit.window);
-    if (edit.settextshown && shown == edit.settext.substr(0, edit.settext.find(L'\0')))
-        return edit.settext;
-    return shown;
-}
-
-} // namespace
-
 std::string TEdit::Text() const {
-    return narrow(edittext(handle()));
+    return narrow(handle().as<EditPart>()->programtext.text(handle().window));
 }
 
 void TEdit::SetText(const std::string &text) {
     const std::wstring wide = widen(text);
+    EditPart &edit = *handle().as<EditPart>();
     // As with typing, setting the text it already has is no change.
-    if (wide == edittext(handle())) return;
-    TControlHandle &edit = handle();
-    edit.settext = wide;
-    edit.settextshown = true;
-    const bool outer = edit.settingtext;
-    edit.settingtext = true;
-    const std::wstring shown = wide.substr(0, wide.find(L'\0'));
-    if (shown == windowtext(edit.window)) {
-        // Only the part past a NUL changed: the window sees no change, the
-        // game does.
-        edit.changed();
-    } else {
-        SetWindowTextW(edit.window, shown.c_str());
-        // The caret after the text, as the player would leave it typing it.
-        const auto end = static_cast<WPARAM>(shown.size());
-        SendMessageW(edit.window, EM_SETSEL, end, static_cast<LPARAM>(end));
-    }
-    edit.settingtext = outer;
+    if (wide == edit.programtext.text(handle().window)) return;
+    edit.programtext.set(handle().window, wide, edit.changed);
 }
 
 bool TEdit::ReadOnly() const {
@@ -297,16 +265,12 @@ void TEdit::SetBorder(bool border) {
 // ---- TMemo and its lines
 
 TMemo::TMemo(TControl &parent)
-    : TControl(madehandle(controlkind::memo,
-                          childwindow(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                                      WS_EX_CLIENTEDGE, handleof(parent)),
-                          &handleof(parent))) {
-    watchedit(handle().window);
+    : TControl(madehandle(childwindow(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                                      WS_EX_CLIENTEDGE, parent.handle()),
+                          &parent.handle(), MemoPart{}),
+               &parent) {
+    watchedit(handle().window, handle());
     SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
-}
-
-void TMemo::SetColor(TColor colour) {
-    TControl::SetColor(colour);
 }
 
 void TMemo::SetBorder(bool border) {
@@ -314,30 +278,31 @@ void TMemo::SetBorder(bool border) {
 }
 
 void TStrings::Add(const std::string &line) {
-    TControlHandle &memo = memo_.handle();
+    const HWND memo = memo_.handle().window;
+    std::vector<std::string> &lines = memo_.handle().as<MemoPart>()->lines;
     // A line with line breaks in it is as many lines.
-    const bool first = memo.lines.empty();
+    const bool first = lines.empty();
     std::string::size_type start = 0;
     for (std::string::size_type end; (end = line.find('\n', start)) != std::string::npos;
          start = end + 1)
-        memo.lines.push_back(line.substr(start, end - start));
-    memo.lines.push_back(line.substr(start));
+        lines.push_back(line.substr(start, end - start));
+    lines.push_back(line.substr(start));
 
     std::wstring added = widenlines(line);
     if (!first) added.insert(0, L"\r\n");
-    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memo.window));
-    SendMessageW(memo.window, EM_SETSEL, end, static_cast<LPARAM>(end));
-    SendMessageW(memo.window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memo));
+    SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
     // The newest line in sight.
-    SendMessageW(memo.window, EM_SCROLLCARET, 0, 0);
+    SendMessageW(memo, EM_SCROLLCARET, 0, 0);
 }
 
 int TStrings::Count() const {
-    return static_cast<int>(memo_.handle().lines.size());
+    return static_cast<int>(memo_.handle().as<MemoPart>()->lines.size());
 }
 
 std::string TStrings::operator[](int index) const {
-    const auto &lines = memo_.handle().lines;
+    const auto &lines = memo_.handle().as<MemoPart>()->lines;
     if (index < 0 || index >= static_cast<int>(lines.size())) return {};
     return lines[static_cast<std::size_t>(index)];
 }
@@ -345,21 +310,21 @@ std::string TStrings::operator[](int index) const {
 // ---- TImage
 
 TImage::TImage(TControl &parent)
-    : TControl(madehandle(controlkind::image, childwindow(controlclass, 0, 0, handleof(parent)),
-                          &handleof(parent))) {
-    handle().clicked = [this] { dispatchevent(OnClick, this); };
-    addimage(handle());
+    : TControl(madehandle(childwindow(controlclass, 0, 0, parent.handle()), &parent.handle(),
+                          ImagePart{}),
+               &parent) {
+    handle().clicks()->clicked = [this] { dispatchevent(OnClick, this); };
 }
 
 TImage::~TImage() {
-    handle().canvas = nullptr;
+    handle().as<ImagePart>()->canvas = nullptr;
     delete canvas_;
 }
 
 TCanvas &TImage::Canvas() {
     if (canvas_ == nullptr) {
         canvas_ = new TCanvas(Width(), Height());
-        handle().canvas = canvas_;
+        handle().as<ImagePart>()->canvas = canvas_;
     }
     return *canvas_;
 }

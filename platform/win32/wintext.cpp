@@ -1,6 +1,6 @@
 #include "platform/win32/wintext.h"
 
-#include <windows.h>
+namespace win32 {
 
 std::wstring widen(const std::string &text) {
     if (text.empty()) return {};
@@ -27,3 +27,12 @@ std::wstring widenlines(const std::string &text) {
         wide.insert(at, 1, L'\r');
     return wide;
 }
+
+std::wstring windowtext(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace win32

@@ -1,13 +1,13 @@
 // Ctrl+Q from every screen of the game, pressed as a real key: it ends the
 // program (here, where no main loop runs, it is only marked as leaving), it
 // types nothing, draws nothing at random and changes nothing in the game.
+#include "platform/backend/quitkey.h"
+#include "platform/backend/testhooks.h"
 #include "platform/messages.h"
-#include "platform/quitkey.h"
 #include "rules/battlefield.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
 #include "testsupport/missionstart.h"
-#include "testsupport/quitkeytesting.h"
 #include "testsupport/testdriver.h"
 #include "world/world.h"
 
@@ -54,7 +54,7 @@ class QuitKey : public FormFixture {
         Application.Initialize(argc, nullptr); // the program's own setup of the key
     }
     void TearDown() override {
-        stayafterquitkey();
+        resetquitkey();
         FormFixture::TearDown();
     }
 

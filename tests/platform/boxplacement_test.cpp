@@ -4,6 +4,7 @@
 #include "platform/boxrows.h"
 #include "platform/messages.h"
 #include "platform/qt/boxplacement.h"
+#include "platform/qt/qtrect.h"
 #include "support/formfixture.h"
 #include "support/rowname.h"
 #include "testsupport/testdriver.h"
@@ -28,9 +29,10 @@ class BoxPlacement : public ::testing::TestWithParam<PlaceRow> {};
 
 TEST_P(BoxPlacement, BesideThePictureAndOnTheScreen) {
     const PlaceRow &row = GetParam();
-    const QRect placed = placebox(qrectof(row.box), qrectof(row.picture), qrectof(row.screen));
-    EXPECT_EQ(placed.topLeft(), QPoint(row.expected.left, row.expected.top));
-    EXPECT_EQ(placed.size(), QSize(row.box.width, row.box.height));
+    const TRect placed = placebox(rectof(qrectof(row.box)), rectof(qrectof(row.picture)),
+                                  rectof(qrectof(row.screen)));
+    EXPECT_EQ(QPoint(placed.Left, placed.Top), QPoint(row.expected.left, row.expected.top));
+    EXPECT_EQ(QSize(placed.Width(), placed.Height()), QSize(row.box.width, row.box.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(QtRect, BoxPlacement, ::testing::ValuesIn(placerows()), namedbyrow{});

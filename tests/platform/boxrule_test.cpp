@@ -1,7 +1,7 @@
 // Where message boxes stand, the rule every desktop follows: beside the
 // view they announce, and on the screen.
+#include "platform/backend/boxrule.h"
 #include "platform/boxrows.h"
-#include "platform/boxrule.h"
 #include "support/rowname.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ class BoxRule : public ::testing::TestWithParam<PlaceRow> {};
 
 TEST_P(BoxRule, BesideThePictureAndOnTheScreen) {
     const PlaceRow &row = GetParam();
-    const TRect placed = placeboxrect(rectof(row.box), rectof(row.picture), rectof(row.screen));
+    const TRect placed = placebox(rectof(row.box), rectof(row.picture), rectof(row.screen));
     EXPECT_EQ(placed.Left, row.expected.left);
     EXPECT_EQ(placed.Top, row.expected.top);
     EXPECT_EQ(placed.Width(), row.box.width);

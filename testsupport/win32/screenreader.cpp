@@ -3,6 +3,9 @@
 #include "platform/win32/wintext.h"
 #include "testsupport/win32/testaccess.h"
 
+using win32::narrow;
+using win32::windowtext;
+
 #include <oleacc.h>
 #include <windows.h>
 

@@ -1,5 +1,7 @@
 #include "testsupport/win32/shownstate.h"
 
+#include "platform/backend/testhooks.h"
+#include "platform/win32/pixelscale.h"
 #include "platform/win32/wintext.h"
 #include "testsupport/testdriver.h"
 #include "testsupport/win32/testaccess.h"
@@ -8,6 +10,10 @@
 
 #include <string>
 #include <vector>
+
+using win32::narrow;
+using win32::pixelscale;
+using win32::windowtext;
 
 screenpixels shownpixels(const TControl &control) {
     const HWND window = controlaccess::window(control);

@@ -1,7 +1,8 @@
 // The test driver on the Windows desktop: the messages a real keystroke or
 // click produces, sent to the windows behind the controls.
 #include "platform/application.h"
-#include "platform/win32/controlhandle.h"
+#include "platform/win32/keyboard.h"
+#include "platform/win32/pixelscale.h"
 #include "platform/win32/wintext.h"
 #include "testsupport/checkfailure.h"
 #include "testsupport/testdriver.h"
@@ -13,6 +14,14 @@
 
 #include <string>
 #include <utility>
+
+using win32::focuswindow;
+using win32::handlemessage;
+using win32::narrow;
+using win32::pixelscale;
+using win32::taborderkey;
+using win32::widen;
+using win32::windowtext;
 
 namespace {
 

@@ -19,4 +19,9 @@ struct TRect {
 // edges level. A box beside which neither side has room, or one with no
 // picture (a null rectangle), stays where it is proposed. Then it is moved
 // the least that keeps it on the screen (top-left first when larger than it).
-TRect placeboxrect(const TRect &box, const TRect &picture, const TRect &screen);
+TRect placebox(const TRect &box, const TRect &picture, const TRect &screen);
+
+// The picture a box stands beside: the largest image the program shows on
+// the screen now, where the backend shows it (shownplace); a null rectangle
+// when it shows none.
+TRect shownpicture();

@@ -1,0 +1,30 @@
+// What every backend's application shares: the object itself, its run and
+// the error box of an exception nobody caught.
+#include "platform/application.h"
+
+#include "platform/backend/backend.h"
+#include "platform/messages.h"
+#include "platform/sysutils.h"
+
+TApplication Application;
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+int TApplication::Run() {
+    int result = 0;
+    if (MainForm != nullptr) {
+        MainForm->ShowCentred();
+        result = runeventloop();
+    }
+    // The windows go before the desktop connection they were made on.
+    MainForm = nullptr;
+    forms_.clear();
+    desktop_.reset();
+    return result;
+}
+
+void TApplication::HandleException(const std::exception &error) {
+    const auto *ours = dynamic_cast<const Exception *>(&error);
+    ShowErrorBox(ours != nullptr ? ours->Message() : std::string(error.what()));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Hooks for the checks alone: the program never calls them.
+
+// Forgets that the Quit key was pressed, and the desktop's request to end
+// the program that it left behind, so a check goes on after the key as if it
+// had never been pressed: its boxes open again, its keys arrive.
+void resetquitkey();
+
+#ifdef _WIN32
+// Screen pixels a game pixel on the Windows desktop, which otherwise takes
+// it from the desktop's density as the program starts: set by the checks
+// to see a dense desktop's scaling on any desktop, before they make the
+// controls it applies to.
+void setpixelscale(int screenpixels);
+#endif

@@ -1,0 +1,39 @@
+#pragma once
+// The Win32 backend's connection to the desktop, and the one owner of all
+// its state: made by Application.Initialize, ended after the run.
+#include "platform/application.h"
+#include "platform/win32/keyboard.h"
+#include "platform/win32/modalboxes.h"
+#include "platform/win32/pixelscale.h"
+
+#include <windows.h>
+
+struct TApplication::Desktop {
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    // The program's connection; nullptr before Initialize and after the run.
+    static Desktop *current() { return Application.desktop_.get(); }
+
+    bool com = false; // COM serves the screen readers
+    HINSTANCE instance = nullptr;
+    // Screen pixels a game pixel, a whole number: sizes and positions the
+    // game gives are multiplied by it, and the picture drawn that many times
+    // larger.
+    int scale = 1;
+    win32::Keyboard keyboard;
+    win32::ModalBoxes boxes;
+    HHOOK quitkeyhook = nullptr; // sees every key of the program's windows
+};
+
+namespace win32 {
+
+// The connection, for what runs only while it is there: the controls, the
+// boxes, the event loop.
+inline TApplication::Desktop &desktop() {
+    return *TApplication::Desktop::current();
+}
+
+} // namespace win32

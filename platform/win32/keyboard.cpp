@@ -1,0 +1,58 @@
+#include "platform/win32/keyboard.h"
+
+#include "platform/win32/controlhandle.h"
+#include "platform/win32/desktop.h"
+
+#include <algorithm>
+
+namespace win32 {
+
+void Keyboard::forget(HWND window) {
+    chain_.erase(std::remove(chain_.begin(), chain_.end(), window), chain_.end());
+    if (wanted_ == window) wanted_ = nullptr;
+}
+
+void Keyboard::want(HWND window) {
+    wanted_ = window;
+    SetFocus(window);
+}
+
+bool Keyboard::tab(const MSG &message) const {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || chain_.empty()) return false;
+    const auto at = std::find(chain_.begin(), chain_.end(), message.hwnd);
+    if (at == chain_.end()) return false;
+    const auto count = static_cast<std::ptrdiff_t>(chain_.size());
+    const std::ptrdiff_t step = GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1;
+    // The next control in the order that can take the focus: shown, with
+    // its parents, and enabled.
+    std::ptrdiff_t index = at - chain_.begin();
+    for (std::ptrdiff_t tried = 1; tried < count; ++tried) {
+        index = (index + step) % count;
+        const HWND next = chain_[static_cast<std::size_t>(index)];
+        if (IsWindowVisible(next) && IsWindowEnabled(next)) {
+            SetFocus(next);
+            // Reached by the keyboard, a field's whole text is selected, so
+            // typing replaces it.
+            SendMessageW(next, EM_SETSEL, 0, -1);
+            break;
+        }
+    }
+    return true;
+}
+
+HWND focuswindow() {
+    const HWND focus = GetFocus();
+    return handleofwindow(focus) != nullptr ? focus : desktop().keyboard.wanted();
+}
+
+bool taborderkey(const MSG &message) {
+    return desktop().keyboard.tab(message);
+}
+
+void handlemessage(const MSG &message) {
+    if (taborderkey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+} // namespace win32

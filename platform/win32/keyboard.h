@@ -1,0 +1,43 @@
+#pragma once
+// The keyboard in the main window: the tab order of its fields, and the
+// field that has the focus, kept while the window is not active.
+#include <windows.h>
+
+#include <utility>
+#include <vector>
+
+namespace win32 {
+
+class Keyboard {
+  public:
+    // The fields in the order the Tab key walks them.
+    void chain(std::vector<HWND> fields) { chain_ = std::move(fields); }
+    // Forgets a window that goes: in the tab order, as the focus.
+    void forget(HWND window);
+    // Gives the window the focus, and keeps it as the window's focus.
+    void want(HWND window);
+    // The window took the focus.
+    void focused(HWND window) { wanted_ = window; }
+    HWND wanted() const { return wanted_; }
+    // Moves the focus along the tab order; true when the message was the
+    // Tab key's key-down in a field in that order.
+    bool tab(const MSG &message) const;
+
+  private:
+    std::vector<HWND> chain_;
+    HWND wanted_ = nullptr;
+};
+
+// For the event loop and the checks, which hand messages on as it does:
+
+// The control that has the keyboard focus, or the one kept while the window
+// is not active; nullptr when neither.
+HWND focuswindow();
+// The Tab key's key-down in a field of the main window's tab order moves the
+// focus along that order (Keyboard::tab): true when it did.
+bool taborderkey(const MSG &message);
+// One message of the program's queue, handled as the main loop handles it:
+// the Tab key by the tab order, anything else sent to its window.
+void handlemessage(const MSG &message);
+
+} // namespace win32

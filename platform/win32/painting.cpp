@@ -1,0 +1,68 @@
+// How our windows look: painted whole, the colours the game set, the
+// picture one blit at the desktop's scale.
+#include "platform/canvas.h"
+#include "platform/win32/desktop.h"
+#include "platform/win32/windowprocs.h"
+#include "platform/win32/wintext.h"
+
+namespace win32 {
+
+namespace {
+
+void drawcaption(HDC dc, TControlHandle &handle, const std::string &caption, RECT area,
+                 UINT format) {
+    const std::wstring text = widen(caption);
+    const HGDIOBJ previous = SelectObject(dc, handle.textfont());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, handle.foregroundcolour());
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format | DT_NOPREFIX);
+    SelectObject(dc, previous);
+}
+
+void paintimage(HDC dc, const TCanvas &canvas) {
+    if (canvas.Width() == 0) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = canvas.Width();
+    info.bmiHeader.biHeight = -canvas.Height(); // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    // The canvas's 0xFFRRGGBB words already are a 32-bit DIB: one blit,
+    // each game pixel a square of whole screen pixels (nearest neighbour).
+    const int scale = pixelscale();
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, 0, 0, canvas.Width() * scale, canvas.Height() * scale, 0, 0, canvas.Width(),
+                  canvas.Height(), canvas.ScanLine(0), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+} // namespace
+
+void paint(HWND window, TControlHandle &handle) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    RECT area;
+    GetClientRect(window, &area);
+    if (const ImagePart *image = handle.as<ImagePart>()) {
+        if (image->canvas != nullptr) paintimage(dc, *image->canvas);
+    } else {
+        FillRect(dc, &area, handle.background());
+        if (const PanelPart *panel = handle.as<PanelPart>()) {
+            if (panel->raised) DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
+            drawcaption(dc, handle, panel->caption, area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        } else if (const LabelPart *label = handle.as<LabelPart>()) {
+            drawcaption(dc, handle, label->caption, area, DT_LEFT | DT_TOP | DT_SINGLELINE);
+        }
+    }
+    EndPaint(window, &ps);
+}
+
+LRESULT childcolours(HDC dc, HWND child) {
+    TControlHandle *handle = handleofwindow(child);
+    if (handle == nullptr) return 0;
+    SetTextColor(dc, handle->foregroundcolour());
+    SetBkColor(dc, handle->backgroundcolour());
+    return reinterpret_cast<LRESULT>(handle->background());
+}
+
+} // namespace win32
