@@ -64,6 +64,24 @@ TEST_P(RealBoxes, StandBesideTheViewOnTheScreen) {
     EXPECT_LE(box.frame.Bottom, screen.Bottom);
 }
 
+// Among the pictures on the screen the box stands beside the largest; a
+// hidden one, however large, is none.
+TEST_P(RealBoxes, StandBesideTheLargestPictureShown) {
+    TImage larger(*form);
+    larger.SetBounds(200, 0, 240, 240);
+    larger.Hide();
+    const TestDriver::Box besideview = showbeside(GetParam());
+    const int largerright = form->Left() + larger.Left() + larger.Width();
+    ASSERT_LE(largerright + 300, testdriver().desktoparea().Right)
+        << "the screen leaves no room for the box";
+    EXPECT_LT(besideview.frame.Left, largerright) << "a hidden picture took the box";
+
+    larger.Show();
+    const TestDriver::Box besidelarger = showbeside(GetParam());
+    EXPECT_GE(besidelarger.frame.Left, largerright) << "the box went beside a smaller picture";
+    EXPECT_EQ(besidelarger.frame.Top, form->Top() + larger.Top());
+}
+
 INSTANTIATE_TEST_SUITE_P(Messages, RealBoxes,
                          ::testing::Values(BoxRow{"stage message", ShowMessage, "Close spots..."},
                                            BoxRow{"error box", ShowErrorBox,
