@@ -2,6 +2,8 @@
 // The window and its controls: the few desktop operations the game uses,
 // each with the behaviour the game relies on. Sizes and positions are in
 // pixels, left and top within the parent (the desktop for a window).
+// What all backends share is defined in platform/controls.cpp; the rest by
+// each backend, as platform/backend/backend.h lists it.
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/events.h"

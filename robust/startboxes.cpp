@@ -1,5 +1,6 @@
 #include "robust/startboxes.h"
 
+#include "testsupport/stagemessages.h"
 #include "world/world.h"
 
 #include <algorithm>
@@ -12,10 +13,7 @@ using box = RecordingMessages::Shown;
 
 const std::string title = "Quorvex";
 
-// The level's stages in the order the generator runs them, each announced
-// before it runs; the walls text is read in the first.
-const char *const stages[] = {"Random level...", "Level borders...", "Close spots...",
-                              "Close spots...",  "Close spots...",   "Close spots..."};
+// The walls text is read in the first of the level's stages.
 constexpr std::size_t stagesuntilwalls = 1;
 
 std::string toolittleroom(std::int32_t room) {
@@ -53,8 +51,8 @@ bool isnumber(const std::string &text) {
 std::vector<box> startboxes(const missionsettings &settings, std::int32_t room) {
     std::vector<box> boxes;
     const bool wallsread = isnumber(settings.walls);
-    for (std::size_t i = 0; i < (wallsread ? std::size(stages) : stagesuntilwalls); ++i)
-        boxes.push_back({messagekind::message, title, stages[i]});
+    for (std::size_t i = 0; i < (wallsread ? stagemessages.size() : stagesuntilwalls); ++i)
+        boxes.push_back({messagekind::message, title, stagemessages[i]});
     if (!wallsread) {
         boxes.push_back(
             {messagekind::error, title, "'" + settings.walls + "' is not a valid integer value."});

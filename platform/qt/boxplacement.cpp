@@ -19,7 +19,7 @@ int captionwidth(const QString &caption) {
     return title.horizontalAdvance(caption) + titlebarroom;
 }
 
-void widenforcaption(QMessageBox &box) {
+void fitcaption(QMessageBox &box) {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (grid == nullptr) return;
     grid->addItem(new QSpacerItem(captionwidth(box.windowTitle()), 0, QSizePolicy::Fixed,

@@ -10,4 +10,4 @@ class QString;
 int captionwidth(const QString &caption);
 
 // Keeps the box at least captionwidth() wide; call before it is shown.
-void widenforcaption(QMessageBox &box);
+void fitcaption(QMessageBox &box);

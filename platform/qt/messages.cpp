@@ -28,7 +28,7 @@ class ModalBoxes : public MessageSink {
         PlacedBox box(kind == messagekind::error ? QMessageBox::Critical : QMessageBox::NoIcon,
                       QString::fromStdString(caption), QString::fromStdString(text),
                       QMessageBox::Ok, QApplication::activeWindow());
-        widenforcaption(box);
+        fitcaption(box);
         box.exec();
     }
 };

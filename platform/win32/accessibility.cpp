@@ -18,7 +18,7 @@ namespace {
 // A label's text as the name of the control it names: its first single '&'
 // marks the key that reaches the control and is dropped, and "&&" is one
 // '&' shown, as the Qt desktop reads a label.
-std::string withoutmnemonic(const std::string &text) {
+std::string labelname(const std::string &text) {
     std::string name;
     bool marked = false;
     for (std::string::size_type at = 0; at < text.size(); ++at) {
@@ -45,7 +45,7 @@ std::wstring controlname(const TControlHandle &control) {
     if (!control.accessiblename.empty()) return widen(control.accessiblename);
     if (const TControlHandle *label = handleofwindow(control.label); label != nullptr)
         if (const LabelPart *named = label->as<LabelPart>())
-            return widen(withoutmnemonic(named->caption));
+            return widen(labelname(named->caption));
     if (control.as<FormPart>() != nullptr) return windowtext(control.window);
     if (const PanelPart *panel = control.as<PanelPart>()) return widen(panel->caption);
     if (const LabelPart *label = control.as<LabelPart>()) return widen(label->caption);

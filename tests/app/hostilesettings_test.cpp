@@ -3,6 +3,7 @@
 // the failing field leaves behind. Never a crash, a hang or a memory error.
 #include "support/failures.h"
 #include "testsupport/missionstart.h"
+#include "testsupport/stagemessages.h"
 #include "testsupport/testwindow.h"
 #include "testsupport/worldcheck.h"
 #include "world/world.h"
@@ -85,10 +86,8 @@ const Hostile hostile[] = {
 
 // The boxes of the level's stages that come before the field is read.
 std::vector<std::string> stagesbefore(field f) {
-    if (f == walls) return {"Random level..."};
-    if (f == actorsfield)
-        return {"Random level...", "Level borders...", "Close spots...",
-                "Close spots...",  "Close spots...",   "Close spots..."};
+    if (f == walls) return {stagemessages.front()};
+    if (f == actorsfield) return stagemessages;
     return {};
 }
 

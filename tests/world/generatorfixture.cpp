@@ -8,10 +8,6 @@
 #include <cstring>
 #include <string>
 
-const std::vector<std::string> stagemessages = {"Random level...", "Level borders...",
-                                                "Close spots...",  "Close spots...",
-                                                "Close spots...",  "Close spots..."};
-
 std::ostream &operator<<(std::ostream &out, const generationrow &row) {
     return out << row.name;
 }

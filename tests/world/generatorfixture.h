@@ -4,14 +4,12 @@
 // message of the generation.
 #include "support/formfixture.h"
 #include "support/rowname.h"
+#include "testsupport/stagemessages.h"
 
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
-
-// The six messages of a generation, in order.
-extern const std::vector<std::string> stagemessages;
 
 // A row of a table of generations: its name names its test and shows in the
 // test's listing.
