@@ -10,12 +10,13 @@ found=0 checked=0
 for object in "$@"; do
   case "$object" in */platform/win32/*) ;; *) continue ;; esac
   checked=$((checked + 1))
+  symbols=$("$nm" -C "$object") || { echo "$nm could not read $object" >&2; exit 1; }
   # Data, read-only data and common symbols; a section's own name starts
   # with a dot.
   while read -r _ kind name; do
     echo "$(basename "$object"): $kind $name"
     found=1
-  done < <("$nm" -C "$object" | awk '$2 ~ /^[bBdDcCgGsS]$/ && $3 !~ /^\./')
+  done < <(awk '$2 ~ /^[bBdDcCgGsS]$/ && $3 !~ /^\./' <<<"$symbols")
 done
 if [ "$checked" -eq 0 ]; then
   echo "no object file of platform/win32/ among the arguments" >&2
