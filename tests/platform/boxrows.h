@@ -1,5 +1,5 @@
 #pragma once
-// The cases of the box-placement rule (platform/boxrule.h), shared by its
+// The cases of the box-placement rule (platform/backend/boxrule.h), shared by its
 // check on every desktop and by the Qt backend's rectangles: each box, the
 // picture it announces and the screen, as left, top, width and height.
 #include <ostream>
