@@ -78,7 +78,7 @@ void press(TForm1 &form, const keystroke &k) {
         clickin(form.debugmemo1);
         return;
     case keystroke::key:
-        testdriver().keyatfocus(form, k.pressed, k.typed);
+        testdriver().keyatfocus(form, {k.pressed, k.typed});
         return;
     }
 }
