@@ -80,7 +80,7 @@ void press(TForm1 &form, const keystroke &k) {
         clickin(form.debugmemo1);
         return;
     case keystroke::key:
-        testdriver().keyatfocus(form, k.pressed, k.typed);
+        testdriver().keyatfocus(form, {k.pressed, k.typed});
         return;
     }
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What a check does to the game's controls, as a player does it with the
 // keyboard and the mouse, written once against the platform's controls.
-// Each desktop backend implements it (the Qt one in testsupport/qt/); a
-// test that drives the game through it runs on every backend. The boxes the
-// game shows are read from the recording sink (testsupport/recordingmessages.h).
+// Each desktop backend has a driver of its own, in a folder of its own
+// (testsupport/qt/, testsupport/win32/), which does what touches its
+// desktop; a click, typed text and the Quit key are made of those once,
+// here (testdriver.cpp). A test that drives the game through it runs on
+// every backend. The boxes the game shows are read from the recording sink
+// (testsupport/recordingmessages.h).
 #include "platform/backend/boxrule.h"
 #include "platform/controls.h"
 
@@ -11,31 +14,37 @@
 #include <memory>
 #include <string>
 
-// Keys that edit a field or move the keyboard rather than type into it,
-// for use inside typed text: Backspace, Home, Delete, Tab.
-constexpr char keybackspace = '\b', keyhome = '\x01', keydelete = '\x7f', keytab = '\t';
-
-// The key of a keystroke sent where the keyboard's focus is: the key of the
-// one character it types, none (text only, as an input method types it), or
-// a key that edits, moves the focus or types nothing the field keeps.
+// A key of the keyboard: the key of the one character it types, none (text
+// only, as an input method types it), or a key that edits, moves the focus
+// or types nothing a field keeps.
 enum class testkey { character, textonly, backspace, deletekey, home, enter, escape, tab };
 
-// The key a character of typed text stands for: keybackspace, keyhome,
-// keydelete and keytab their keys, any other character itself.
-constexpr testkey testkeyof(char key) {
-    switch (key) {
-    case keybackspace:
-        return testkey::backspace;
-    case keyhome:
-        return testkey::home;
-    case keydelete:
-        return testkey::deletekey;
-    case keytab:
-        return testkey::tab;
-    default:
-        return testkey::character;
-    }
+// The modifier keys held down through a key; combined with |.
+enum class held : unsigned { none = 0, shift = 1, control = 2 };
+
+constexpr held operator|(held one, held other) {
+    return static_cast<held>(static_cast<unsigned>(one) | static_cast<unsigned>(other));
 }
+
+// Whether `modifiers` holds the modifier `key`.
+constexpr bool holds(held modifiers, held key) {
+    return (static_cast<unsigned>(modifiers) & static_cast<unsigned>(key)) != 0;
+}
+
+// One key pressed and released with the modifiers held around it. `typed`
+// is the text a character key or textonly types (UTF-8); the other keys type
+// what they type on the desktop, whatever it says. Only the modifiers named
+// are held: a capital letter is its key alone, as with Caps Lock, since the
+// game reads the character typed. Text only comes with no key to hold a
+// modifier around: its modifiers stay none.
+struct keypress {
+    testkey key = testkey::character;
+    std::string typed{};
+    held modifiers = held::none;
+};
+
+// The desktop's Quit key, the program's own: Ctrl+Q.
+inline const keypress quitkeypress{testkey::character, "q", held::control};
 
 class TestDriver {
   public:
@@ -44,26 +53,33 @@ class TestDriver {
     // Shows the window as the program does (centred), makes it the active
     // window and waits until the desktop shows it; false if it never does.
     virtual bool show(TForm &window) = 0;
-    // A left click, at the control's centre or at (x, y) within it.
-    virtual void click(TControl &control) = 0;
-    virtual void clickat(TControl &control, int x, int y) = 0;
+
+    // A left click, a press and a release of the left button at the same
+    // point: at the control's centre, or at (x, y) within it.
+    void click(TControl &control);
+    void clickat(TControl &control, int x, int y);
     // A mouse button pressed, or released, alone at (x, y) of the control,
     // which may lie outside it: a click is a press and a release inside.
+    // (Qt's test events take the point (0, 0) for the control's centre.)
     enum class button { left, right };
     virtual void press(TControl &control, button pressed, int x, int y) = 0;
     virtual void release(TControl &control, button released, int x, int y) = 0;
-    // One key pressed and released in the control: a character types
-    // itself; keybackspace, keyhome, keydelete and keytab press those keys,
-    // the Tab key as the program's own event loop receives it.
-    virtual void key(TControl &control, char key) = 0;
-    // One key pressed and released wherever the window's keyboard focus is
-    // (in the window itself when none of its controls holds it), as the
-    // desktop's keyboard sends it: `typed` is the text a character key or
-    // textonly types (UTF-8); a capital letter is typed with Shift held. The
-    // other keys type what they type on the desktop, whatever `typed` says.
-    virtual void keyatfocus(TForm &window, testkey key, const std::string &typed) = 0;
-    // The desktop's Quit key (Ctrl+Q) pressed in the control.
-    virtual void quitkey(TControl &control) = 0;
+
+    // One key pressed and released in the control, whether or not it holds
+    // the keyboard's focus; Tab as the program's own event loop takes it, to
+    // the tab order. A key with a modifier held reaches the program the way
+    // a real one does, seen first by what watches the whole keyboard (the
+    // Quit key, platform/quitkey.h); on Windows it goes through the keyboard
+    // itself, to the control made the focus.
+    virtual void key(TControl &control, const keypress &pressed) = 0;
+    // The same wherever the window's keyboard focus is (in the window itself
+    // when none of its controls holds it), as the desktop's keyboard sends it.
+    virtual void keyatfocus(TForm &window, const keypress &pressed) = 0;
+    // Each character of text (ASCII) as its own key in the control, nothing
+    // held.
+    void type(TControl &control, const std::string &text);
+    // The Quit key pressed in the control.
+    void quitkey(TControl &control);
     // Lets the desktop deliver every event it has queued (layouts, paints).
     virtual void processevents() = 0;
 
@@ -101,23 +117,21 @@ class TestDriver {
     // recording sink), while the box is open; a box still open after that
     // is closed as its OK button closes it.
     virtual std::unique_ptr<Watch> watchboxes(std::function<void(const Box &)> opened) = 0;
-    // The Quit key pressed in the open message box, from within `opened`;
-    // true when that alone closes the box.
+    // The Quit key pressed in the open message box, from within `opened`.
+    // True when the key has ended the box by itself: closed at once (Qt),
+    // or its loop told to end, so that it closes as soon as `opened` hands
+    // control back to it and the watch need not close it (Windows). False
+    // when no box is open or the key left it to the watch.
     virtual bool quitkeyinbox() = 0;
-
-    // Each character of text as one key.
-    void type(TControl &control, const std::string &text) {
-        for (const char c : text)
-            key(control, c);
-    }
 };
 
 // The driver of the backend this build uses.
 TestDriver &testdriver();
 
-// For a check program of its own (not the unit tests): connects it to the
-// desktop as the game's program does, on Qt's offscreen platform unless
-// QT_QPA_PLATFORM names another, so it needs no display there. The
+// For a program of checks (the unit tests, the fuzzed missions, the golden
+// games' rewriter): connects it to the desktop as the game's program does,
+// Quit key included, in the desktop's headless mode where it has one (Qt's:
+// testsupport/qt/qtdriver.cpp), so it needs no display there. The
 // connection lasts as long as the returned object.
 struct DesktopConnection {
     virtual ~DesktopConnection() = default;

@@ -45,12 +45,12 @@ HWND focuswindow() {
     return handleofwindow(focus) != nullptr ? focus : desktop().keyboard.wanted();
 }
 
-bool taborderkey(const MSG &message) {
+bool movealongtaborder(const MSG &message) {
     return desktop().keyboard.tab(message);
 }
 
 void handlemessage(const MSG &message) {
-    if (taborderkey(message)) return;
+    if (movealongtaborder(message)) return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }

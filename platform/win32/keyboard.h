@@ -35,7 +35,7 @@ class Keyboard {
 HWND focuswindow();
 // The Tab key's key-down in a field of the main window's tab order moves the
 // focus along that order (Keyboard::tab): true when it did.
-bool taborderkey(const MSG &message);
+bool movealongtaborder(const MSG &message);
 // One message of the program's queue, handled as the main loop handles it:
 // the Tab key by the tab order, anything else sent to its window.
 void handlemessage(const MSG &message);

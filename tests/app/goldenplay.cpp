@@ -68,7 +68,7 @@ std::vector<std::string> Recorder::play(const goldengame &game) {
         actorlines();
         for (const char key : game.keys) {
             transcript_.push_back(std::string("--- key ") + key);
-            testdriver().key(form.userinput, key);
+            testdriver().type(form.userinput, std::string(1, key));
             catchup();
             actorlines();
         }

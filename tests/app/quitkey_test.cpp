@@ -87,7 +87,7 @@ class QuitKey : public FormFixture {
 
         const Snapshot before(*form);
         const std::size_t draws = random.asked().size();
-        testdriver().key(form->userinput, 'w');
+        testdriver().type(form->userinput, "w");
         EXPECT_EQ(form->userinput.Text(), "w") << "the command waits in the field";
         EXPECT_TRUE(Snapshot(*form).world == before.world) << "a command moved the dead player";
         EXPECT_EQ(random.asked().size(), draws);

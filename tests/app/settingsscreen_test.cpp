@@ -115,7 +115,7 @@ TEST_F(SettingsScreen, TabRunsOverTheFieldsAloneInTheirOrder) {
                       &form->settinggamescreensize, &form->settinglevelwallpercentage,
                       &form->settinglevelsize};
     for (std::size_t i = 1; i < std::size(order); ++i) {
-        testdriver().key(*order[i - 1], keytab);
+        testdriver().key(*order[i - 1], {testkey::tab});
         EXPECT_TRUE(order[i]->Focused()) << "Tab number " << i;
     }
 }

@@ -27,9 +27,8 @@ class CommandMission : public FormFixture {
     // view away from it at (0, 0), and unlocks and focuses the field as the
     // turn cycle does at the player's turn.
     void startmission(const Level &level, std::int32_t player, std::int32_t facing, int cells = 5);
-    // Types each character into the field as one key; keybackspace,
-    // keyhome and keydelete (testsupport/testdriver.h) press those keys.
-    void type(const std::string &keys) { testdriver().type(form->userinput, keys); }
+    // Presses one key in the field, as the player presses it.
+    void press(const keypress &key) { testdriver().key(form->userinput, key); }
     // The view's bitmap, row by row.
     std::vector<std::uint32_t> bitmap();
 

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,32 @@ const Level foeabove = {
 
 const std::vector<ScriptedRandom::Draw> passed = {{4, 0}};
 
+// The keys of a row, in order: text typed a character a key, and keys pressed
+// by name between the texts, as {"Qw", home, del}.
+class Keys {
+  public:
+    Keys() = default;
+    Keys(const char *text) { typein(text); }
+    Keys(std::initializer_list<std::variant<const char *, testkey>> parts) {
+        for (const auto &part : parts) {
+            if (const testkey *named = std::get_if<testkey>(&part))
+                presses.push_back({*named});
+            else
+                typein(std::get<const char *>(part));
+        }
+    }
+
+    std::vector<keypress> presses;
+
+  private:
+    void typein(const char *text) {
+        for (const char *c = text; *c != 0; ++c)
+            presses.push_back({testkey::character, std::string(1, *c)});
+    }
+};
+
+constexpr testkey home = testkey::home, del = testkey::deletekey, backspace = testkey::backspace;
+
 // Where the player's actor stands and which way it faces.
 struct Place {
     std::int32_t x = 2, y = 2, facing = dirdown;
@@ -68,7 +98,7 @@ struct Row {
     std::int32_t facing = dirdown;
     bool foe = false;      // actor 2 on the other team
     std::int32_t hp = 100; // the player's health; 0 or below: dead
-    std::string keys{};
+    Keys keys{};
     // Expected after the keys:
     Place end{};
     std::string field{};                       // what stays in the field
@@ -80,8 +110,6 @@ struct Row {
 void PrintTo(const Row &row, std::ostream *os) {
     *os << row.name;
 }
-
-const std::string home(1, keyhome), del(1, keydelete), backspace(1, keybackspace);
 
 // clang-format off
 const Row rows[] = {
@@ -127,12 +155,12 @@ const Row rows[] = {
     {.name = "Q stays", .keys = "Q", .field = "Q", .repaints = 1},
     {.name = "letters after an unknown one add up", .keys = "Qws", .field = "Qws",
      .repaints = 1},
-    {.name = "ww in the field stays", .keys = "Qww" + home + del, .field = "ww", .repaints = 1},
-    {.name = "w with a space stays", .keys = " " + home + "w", .field = "w ", .repaints = 1},
-    {.name = "the empty text is no command", .keys = "Q" + backspace, .repaints = 1},
+    {.name = "ww in the field stays", .keys = {"Qww", home, del}, .field = "ww", .repaints = 1},
+    {.name = "w with a space stays", .keys = {" ", home, "w"}, .field = "w ", .repaints = 1},
+    {.name = "the empty text is no command", .keys = {"Q", backspace}, .repaints = 1},
     // Deleting the extra characters leaves a command, which then applies.
-    {.name = "deleting down to w turns", .keys = "Qw" + home + del, .end = {2, 2, dirup}},
-    {.name = "deleting down to W steps", .keys = "xW" + home + del, .end = {2, 1, dirdown},
+    {.name = "deleting down to w turns", .keys = {"Qw", home, del}, .end = {2, 2, dirup}},
+    {.name = "deleting down to W steps", .keys = {"xW", home, del}, .end = {2, 1, dirdown},
      .draws = passed},
     // A dead player's letters stay, and nothing moves.
     {.name = "dead W stays", .hp = 0, .keys = "W", .field = "W", .repaints = 1},
@@ -154,11 +182,14 @@ TEST_P(Commands, Apply) {
     for (const ScriptedRandom::Draw &d : row.draws)
         random.expect(d.bound, d.answer);
 
-    type(row.keys.substr(0, row.keys.size() - 1));
+    const std::vector<keypress> &keys = row.keys.presses;
+    ASSERT_FALSE(keys.empty());
+    for (auto key = keys.begin(); key + 1 != keys.end(); ++key)
+        press(*key);
     repaints.clear();
     // The last key lands with the focus elsewhere: the field takes it back.
     form->settinglevelsize.SetFocus();
-    type(row.keys.substr(row.keys.size() - 1));
+    press(keys.back());
 
     EXPECT_EQ(player.x, row.end.x);
     EXPECT_EQ(player.y, row.end.y);

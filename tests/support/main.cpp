@@ -1,18 +1,16 @@
-// The test program: Qt on the offscreen platform unless told otherwise, so
-// the tests need no display; a failed check of the test support is a failed
-// expectation of the test that ran it.
+// The test program, on whichever desktop the build uses: connected to it as
+// the game's program is, Quit key included, in its headless mode where it
+// has one (testsupport/testdriver.h), so the tests need no display there; a
+// failed check of the test support is a failed expectation of the test that
+// ran it.
 #include "testsupport/checkfailure.h"
-
-#include <QApplication>
+#include "testsupport/testdriver.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    const auto desktop = opendesktop(argc, argv);
     setcheckfailure([](const std::string &what) { ADD_FAILURE() << what; });
     return RUN_ALL_TESTS();
 }

@@ -31,7 +31,7 @@ struct ReversedTabFields {
         landed(first);
         TEdit *focused = &first;
         for (TEdit *next : tabbed) {
-            testdriver().key(*focused, keytab);
+            testdriver().key(*focused, {testkey::tab});
             landed(*next);
             focused = next;
         }

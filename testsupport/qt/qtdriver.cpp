@@ -1,6 +1,7 @@
 // The test driver on the Qt desktop: real key and mouse events sent to the
 // widgets behind the controls.
 #include "platform/application.h"
+#include "platform/qt/qtrect.h"
 #include "testsupport/qt/testaccess.h"
 #include "testsupport/testdriver.h"
 
@@ -22,31 +23,33 @@
 
 namespace {
 
-// The Qt key and the text of a keystroke at the focus. A character key is
-// the key of its (upper-case) ASCII code, as Qt numbers the printable keys.
+// The Qt key of each named key and the character it types, 0 for none.
+struct qtkey {
+    testkey key;
+    Qt::Key code;
+    char typed;
+};
+constexpr qtkey namedkeys[] = {
+    {testkey::backspace, Qt::Key_Backspace, '\b'},
+    {testkey::deletekey, Qt::Key_Delete, 0},
+    {testkey::home, Qt::Key_Home, 0},
+    {testkey::enter, Qt::Key_Return, '\r'},
+    {testkey::escape, Qt::Key_Escape, 0},
+    {testkey::tab, Qt::Key_Tab, '\t'},
+};
+
+// The Qt key of a key and the text it types. A character key is the key of
+// its (upper-case) ASCII code, as Qt numbers the printable keys; text
+// without a key of its own comes with none.
 std::pair<Qt::Key, QString> qtkeyof(testkey key, const std::string &typed) {
-    switch (key) {
-    case testkey::character:
-        if (typed.size() == 1 && typed[0] >= ' ' && typed[0] <= '~')
-            return {static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(typed[0]))),
-                    QString::fromUtf8(typed.c_str())};
-        break;
-    case testkey::textonly:
-        break;
-    case testkey::backspace:
-        return {Qt::Key_Backspace, QStringLiteral("\b")};
-    case testkey::deletekey:
-        return {Qt::Key_Delete, QString()};
-    case testkey::home:
-        return {Qt::Key_Home, QString()};
-    case testkey::enter:
-        return {Qt::Key_Return, QStringLiteral("\r")};
-    case testkey::escape:
-        return {Qt::Key_Escape, QString()};
-    case testkey::tab:
-        return {Qt::Key_Tab, QStringLiteral("\t")};
-    }
-    return {Qt::Key_unknown, QString::fromUtf8(typed.c_str())};
+    for (const qtkey &named : namedkeys)
+        if (named.key == key)
+            return {named.code,
+                    named.typed != 0 ? QString(QChar::fromLatin1(named.typed)) : QString()};
+    const QString text = QString::fromUtf8(typed.c_str());
+    if (key == testkey::character && typed.size() == 1 && typed[0] >= ' ' && typed[0] <= '~')
+        return {static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(typed[0]))), text};
+    return {Qt::Key_unknown, text};
 }
 
 class PaintWatch : public TestDriver::Watch, public QObject {
@@ -74,10 +77,6 @@ struct QtConnection : DesktopConnection {
     QApplication qt;
 };
 
-TRect rectof(const QRect &area) {
-    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
-}
-
 // Looks for an open message box at every turn of the event loop, the box's
 // own loop included.
 class BoxWatch : public TestDriver::Watch {
@@ -103,6 +102,18 @@ Qt::MouseButton qtbutton(TestDriver::button button) {
     return button == TestDriver::button::left ? Qt::LeftButton : Qt::RightButton;
 }
 
+// A key pressed and released in the widget, with Qt's own key events for
+// the modifiers held pressed before it and released after it. Through the
+// application's notify, so its event filters (the Quit key's among them)
+// see the key before the widget does.
+void sendkey(QWidget *widget, const keypress &pressed) {
+    const auto [code, text] = qtkeyof(pressed.key, pressed.typed);
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, holds(pressed.modifiers, held::shift));
+    modifiers.setFlag(Qt::ControlModifier, holds(pressed.modifiers, held::control));
+    QTest::sendKeyEvent(QTest::Click, widget, code, text, modifiers);
+}
+
 class QtDriver : public TestDriver {
   public:
     bool show(TForm &window) override {
@@ -113,12 +124,8 @@ class QtDriver : public TestDriver {
         return QTest::qWaitForWindowExposed(widget);
     }
 
-    void click(TControl &control) override { QTest::mouseClick(qtwidget(control), Qt::LeftButton); }
-
-    void clickat(TControl &control, int x, int y) override {
-        QTest::mouseClick(qtwidget(control), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-    }
-
+    // Qt's test events; as everywhere in them, the point (0, 0) stands for
+    // the widget's centre.
     void press(TControl &control, button pressed, int x, int y) override {
         QTest::mousePress(qtwidget(control), qtbutton(pressed), Qt::NoModifier, QPoint(x, y));
     }
@@ -127,27 +134,13 @@ class QtDriver : public TestDriver {
         QTest::mouseRelease(qtwidget(control), qtbutton(released), Qt::NoModifier, QPoint(x, y));
     }
 
-    void key(TControl &control, char key) override {
-        QWidget *widget = qtwidget(control);
-        const testkey pressed = testkeyof(key);
-        if (pressed == testkey::character)
-            QTest::keyClick(widget, key);
-        else
-            QTest::keyClick(widget, qtkeyof(pressed, {}).first);
+    void key(TControl &control, const keypress &pressed) override {
+        sendkey(qtwidget(control), pressed);
     }
 
-    void keyatfocus(TForm &window, testkey key, const std::string &typed) override {
+    void keyatfocus(TForm &window, const keypress &pressed) override {
         QWidget *focus = QApplication::focusWidget();
-        QWidget *target = focus != nullptr ? focus : qtwidget(window);
-        const auto [code, text] = qtkeyof(key, typed);
-        const Qt::KeyboardModifiers shift = typed.size() == 1 && typed[0] >= 'A' && typed[0] <= 'Z'
-                                                ? Qt::ShiftModifier
-                                                : Qt::NoModifier;
-        QTest::sendKeyEvent(QTest::Click, target, code, text, shift);
-    }
-
-    void quitkey(TControl &control) override {
-        QTest::keyClick(qtwidget(control), Qt::Key_Q, Qt::ControlModifier);
+        sendkey(focus != nullptr ? focus : qtwidget(window), pressed);
     }
 
     void processevents() override { QCoreApplication::processEvents(); }
@@ -178,7 +171,7 @@ class QtDriver : public TestDriver {
     bool quitkeyinbox() override {
         QWidget *box = QApplication::activeModalWidget();
         if (box == nullptr) return false;
-        QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
+        sendkey(box, quitkeypress);
         return !box->isVisible();
     }
 
@@ -200,6 +193,8 @@ TestDriver &testdriver() {
     return driver;
 }
 
+// Qt's headless mode is its offscreen platform: taken unless
+// QT_QPA_PLATFORM names another (xcb for a look at the windows).
 std::unique_ptr<DesktopConnection> opendesktop(int &argc, char **argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     auto connection = std::make_unique<QtConnection>(argc, argv);

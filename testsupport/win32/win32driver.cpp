@@ -12,14 +12,16 @@
 #include <commctrl.h>
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 using win32::focuswindow;
 using win32::handlemessage;
+using win32::movealongtaborder;
 using win32::narrow;
 using win32::pixelscale;
-using win32::taborderkey;
 using win32::widen;
 using win32::windowtext;
 
@@ -50,31 +52,29 @@ UINT keyofcharacter(wchar_t typed) {
     return scanned == -1 ? 0 : LOBYTE(scanned);
 }
 
-// The virtual key of a keystroke at the focus and the characters Windows
-// types for it (TranslateMessage's WM_CHARs). Text without a key of its own
-// comes as the keyboard's VK_PACKET, as an input method sends it.
+// The virtual key of each named key and the character Windows types for
+// it (TranslateMessage's WM_CHAR), 0 for none.
+struct win32key {
+    testkey key;
+    UINT virtualkey;
+    wchar_t typed;
+};
+constexpr win32key namedkeys[] = {
+    {testkey::backspace, VK_BACK, L'\b'},  {testkey::deletekey, VK_DELETE, 0},
+    {testkey::home, VK_HOME, 0},           {testkey::enter, VK_RETURN, L'\r'},
+    {testkey::escape, VK_ESCAPE, L'\x1b'}, {testkey::tab, VK_TAB, L'\t'},
+};
+
+// The virtual key of a key and the characters Windows types for it. Text
+// without a key of its own comes as the keyboard's VK_PACKET, as an input
+// method sends it.
 std::pair<UINT, std::wstring> win32keyof(testkey key, const std::string &typed) {
-    switch (key) {
-    case testkey::character: {
-        const std::wstring text = widen(typed);
-        return {text.size() == 1 ? keyofcharacter(text[0]) : 0, text};
-    }
-    case testkey::textonly:
-        break;
-    case testkey::backspace:
-        return {VK_BACK, L"\b"};
-    case testkey::deletekey:
-        return {VK_DELETE, L""};
-    case testkey::home:
-        return {VK_HOME, L""};
-    case testkey::enter:
-        return {VK_RETURN, L"\r"};
-    case testkey::escape:
-        return {VK_ESCAPE, L"\x1b"};
-    case testkey::tab:
-        return {VK_TAB, L"\t"};
-    }
-    return {VK_PACKET, widen(typed)};
+    for (const win32key &named : namedkeys)
+        if (named.key == key)
+            return {named.virtualkey, std::wstring(named.typed != 0, named.typed)};
+    const std::wstring text = widen(typed);
+    if (key == testkey::character) return {text.size() == 1 ? keyofcharacter(text[0]) : 0, text};
+    return {VK_PACKET, text};
 }
 
 // Delivers the queued messages as the program's event loop does, the Tab
@@ -113,17 +113,52 @@ class PaintWatch : public TestDriver::Watch {
     std::function<void()> painted_;
 };
 
-// The Ctrl+Q keys sent through the keyboard itself, then handled.
-void sendquitkey() {
-    INPUT keys[4] = {};
-    const WORD sequence[4] = {VK_CONTROL, 'Q', 'Q', VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = sequence[i];
-        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+// The key pressed through the keyboard itself, with the modifiers held
+// pressed before it and released after it, then handled as the program's
+// loop handles input: the program watches the keyboard, not the control's
+// messages, for its Quit key (platform/win32/quitkey.cpp).
+void throughkeyboard(UINT virtualkey, held modifiers) {
+    std::vector<WORD> downs;
+    if (holds(modifiers, held::shift)) downs.push_back(VK_SHIFT);
+    if (holds(modifiers, held::control)) downs.push_back(VK_CONTROL);
+    downs.push_back(static_cast<WORD>(virtualkey));
+    std::vector<INPUT> keys(2 * downs.size());
+    for (std::size_t i = 0; i < downs.size(); ++i) {
+        INPUT &down = keys[i], &up = keys[keys.size() - 1 - i];
+        down.type = up.type = INPUT_KEYBOARD;
+        down.ki.wVk = up.ki.wVk = downs[i];
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
     }
-    SendInput(4, keys, sizeof(INPUT));
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
     pumpmessages();
+}
+
+// Where the window's keyboard focus is: the control holding it, or the
+// window itself when none of its controls does.
+HWND focusin(HWND form) {
+    const HWND focus = focuswindow();
+    return focus != nullptr && IsChild(form, focus) ? focus : form;
+}
+
+// A key pressed and released in the window. With a modifier held it goes
+// through the keyboard to the window, made the focus. Otherwise as the
+// program's message loop takes a key (platform/win32/application.cpp):
+// Tab's key-down moves the focus along the tab order and types nothing, its
+// key-up going where the focus then is; any other key goes to the window
+// with what it types.
+void sendkey(HWND window, const keypress &pressed) {
+    const auto [virtualkey, text] = win32keyof(pressed.key, pressed.typed);
+    if (pressed.modifiers != held::none) {
+        SetFocus(window);
+        throughkeyboard(virtualkey, pressed.modifiers);
+        return;
+    }
+    const MSG down{window, WM_KEYDOWN, virtualkey, keyflags(virtualkey, false), 0, {}};
+    if (movealongtaborder(down))
+        SendMessageW(focusin(GetAncestor(window, GA_ROOT)), WM_KEYUP, virtualkey,
+                     keyflags(virtualkey, true));
+    else
+        presskey(window, virtualkey, text);
 }
 
 // A point of the control, in the game's pixels, as a mouse message has it.
@@ -219,17 +254,8 @@ class Win32Driver : public TestDriver {
         return IsWindowVisible(shown) != FALSE;
     }
 
-    void click(TControl &control) override {
-        clickat(control, control.Width() / 2, control.Height() / 2);
-    }
-
     // The game's coordinates are the window's when the desktop does not
     // scale; scaled, each game pixel is pixelscale() screen pixels.
-    void clickat(TControl &control, int x, int y) override {
-        press(control, button::left, x, y);
-        release(control, button::left, x, y);
-    }
-
     void press(TControl &control, button pressed, int x, int y) override {
         const bool left = pressed == button::left;
         SendMessageW(controlaccess::window(control), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN,
@@ -241,47 +267,12 @@ class Win32Driver : public TestDriver {
                      released == button::left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at(x, y));
     }
 
-    void key(TControl &control, char key) override {
-        const HWND window = controlaccess::window(control);
-        const testkey pressed = testkeyof(key);
-        if (pressed == testkey::tab) {
-            // Queued like a real key, for the event loop to see first.
-            PostMessageW(window, WM_KEYDOWN, VK_TAB, keyflags(VK_TAB, false));
-            PostMessageW(window, WM_KEYUP, VK_TAB, keyflags(VK_TAB, true));
-            pumpmessages();
-        } else if (pressed == testkey::character) {
-            const wchar_t typed = static_cast<unsigned char>(key);
-            presskey(window, keyofcharacter(typed), std::wstring(1, typed));
-        } else {
-            const auto [virtualkey, text] = win32keyof(pressed, {});
-            presskey(window, virtualkey, text);
-        }
+    void key(TControl &control, const keypress &pressed) override {
+        sendkey(controlaccess::window(control), pressed);
     }
 
-    // As the program's message loop takes a key (platform/win32/application.cpp):
-    // Tab's key-down moves the focus along the tab order and types nothing,
-    // its key-up going to the focus it moved to; any other key goes to the
-    // focus with what it types. Shift is not held for a capital: the game
-    // reads the character, and only the handling of Tab asks for Shift.
-    void keyatfocus(TForm &window, testkey key, const std::string &typed) override {
-        const auto [virtualkey, text] = win32keyof(key, typed);
-        const HWND form = controlaccess::window(window);
-        const auto target = [form] {
-            const HWND focus = focuswindow();
-            return focus != nullptr && IsChild(form, focus) ? focus : form;
-        };
-        const MSG down{target(), WM_KEYDOWN, virtualkey, keyflags(virtualkey, false), 0, {}};
-        if (taborderkey(down))
-            SendMessageW(target(), WM_KEYUP, virtualkey, keyflags(virtualkey, true));
-        else
-            presskey(down.hwnd, virtualkey, text);
-    }
-
-    // The Quit key goes through the keyboard itself: the program watches the
-    // keyboard, not the control's messages, for it.
-    void quitkey(TControl &control) override {
-        SetFocus(controlaccess::window(control));
-        sendquitkey();
+    void keyatfocus(TForm &window, const keypress &pressed) override {
+        sendkey(focusin(controlaccess::window(window)), pressed);
     }
 
     void processevents() override { pumpmessages(); }
@@ -333,8 +324,7 @@ class Win32Driver : public TestDriver {
     bool quitkeyinbox() override {
         const HWND box = openbox();
         if (box == nullptr) return false;
-        SetFocus(box);
-        sendquitkey();
+        sendkey(box, quitkeypress);
         MSG quit;
         return PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
     }
