@@ -1,0 +1,162 @@
+"""Plays the browser build in headless Chromium as a player would, a first
+smoke check: the settings screen with its four fields and two panels at
+their design places, then with ?seed=861 Begin Mission, the six stage boxes
+dismissed with Return one after another, the mission at (50, 50) of the
+page with its picture, a key typed into the command field, and Ctrl+Q
+ending the game. Screenshots of the settings screen and of the mission go
+to the output folder.
+  smoke.py ADDRESS OUTDIR      (ADDRESS: where quorvex.html is served)
+Run with Debian's own python3, which has its selenium."""
+
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+STAGES = ["Random level...", "Level borders..."] + ["Close spots..."] * 4
+FIELDS = {"Screensize": (72, 8), "Level": (144, 40), "Walls%": (224, 40), "Actors": (144, 64)}
+PANELS = {"Begin Mission": (8, 40), "Quit": (8, 440)}
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def waitfor(condition, what, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--no-first-run", "--window-size=1100,900",
+                 "--user-data-dir=" + profile):
+        options.add_argument(flag)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def shownwindow(driver):
+    return driver.execute_script(
+        "var w = document.querySelector('#desktop .window');"
+        "return w && w.style.visibility === 'visible' ? w : null;")
+
+
+def place(driver, element):
+    """An element's place within the window: left, top, width, height."""
+    return tuple(driver.execute_script(
+        "var r = arguments[0].getBoundingClientRect();"
+        "var w = document.querySelector('#desktop .window').getBoundingClientRect();"
+        "return [r.left - w.left, r.top - w.top, r.width, r.height];", element))
+
+
+# Counts the boxes the page opens, so two boxes of the same text one after
+# another are told apart.
+COUNTBOXES = """
+window.boxesopened = 0;
+var open = HTMLDialogElement.prototype.showModal;
+HTMLDialogElement.prototype.showModal = function() { ++window.boxesopened; open.call(this); };
+"""
+
+
+def boxtext(driver):
+    return driver.execute_script(
+        "var b = document.querySelector('dialog.box');"
+        "return b && b.open ? b.querySelector('#boxtext').textContent : null;")
+
+
+def settingsscreen(driver, address, outdir):
+    driver.get(address)
+    window = waitfor(lambda: shownwindow(driver), "the settings screen")
+    size = (window.size["width"], window.size["height"])
+    check(size == (557, 478), "the window is 557 x 478: %r" % (size,))
+    for name, (left, top) in FIELDS.items():
+        label = driver.find_element(By.XPATH, "//label[text()='%s']" % name)
+        field = driver.find_element(By.ID, label.get_attribute("for"))
+        shown = place(driver, field)
+        check(field.tag_name == "input" and shown[:2] == (left, top),
+              "the field named %s at (%d, %d): %r" % (name, left, top, shown))
+    for caption, (left, top) in PANELS.items():
+        button = driver.find_element(By.XPATH, "//button[text()='%s']" % caption)
+        panel = button.find_element(By.XPATH, "..")
+        shown = place(driver, panel)
+        check(shown == (left, top, 89, 25),
+              "the panel %s at (%d, %d), 89 x 25: %r" % (caption, left, top, shown))
+    driver.save_screenshot(outdir + "/settings.png")
+
+
+def mission(driver, address, outdir):
+    driver.get(address + "?seed=861")
+    waitfor(lambda: shownwindow(driver), "the settings screen")
+    driver.execute_script(COUNTBOXES)
+    driver.find_element(By.XPATH, "//button[text()='Begin Mission']").click()
+    seen = []
+    for stage in range(len(STAGES)):
+        text = waitfor(lambda: driver.execute_script("return window.boxesopened") == stage + 1
+                       and boxtext(driver), "stage box %d" % (stage + 1))
+        seen.append(text)
+        if stage == 0:
+            driver.save_screenshot(outdir + "/firstbox.png")
+        ActionChains(driver).send_keys(Keys.RETURN).perform()
+    check(seen == STAGES, "the six stage boxes, one after another: %r" % seen)
+    time.sleep(0.3)
+    check(boxtext(driver) is None, "no box after the six")
+    window = shownwindow(driver)
+    check((window.location["x"], window.location["y"]) == (50, 50),
+          "the mission window stands at (50, 50): %r" % window.location)
+    view = driver.find_element(By.CSS_SELECTOR, "[role=img][aria-label=View]")
+    log = driver.find_element(By.CSS_SELECTOR, "[aria-label=Log]")
+    check(view.size["width"] > 0 and log.is_displayed(), "the view and the log are shown")
+    focused = driver.execute_script("return document.activeElement.className")
+    check(focused == "edit", "the keyboard is in the command field: %r" % focused)
+    coloured = driver.execute_script(
+        "var c = document.querySelector('.image canvas');"
+        "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+        "var seen = new Set(); for (var i = 0; i < d.length; i += 4)"
+        " seen.add(d[i] << 16 | d[i + 1] << 8 | d[i + 2]); return seen.size;")
+    check(coloured > 2, "the picture has %d colours" % coloured)
+    driver.save_screenshot(outdir + "/mission.png")
+    ActionChains(driver).send_keys("q").perform()
+    time.sleep(0.3)
+    field = driver.execute_script("return document.activeElement.value")
+    check(field == "", "the command q ran and emptied the field: %r" % field)
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("q").key_up(Keys.CONTROL).perform()
+    ended = waitfor(lambda: driver.execute_script(
+        "var e = document.getElementById('ended'); return e && !e.hidden;"), "the ended page", 5)
+    check(ended and "The game has ended." in driver.find_element(By.TAG_NAME, "body").text,
+          "Ctrl+Q ends the game and the page says so")
+
+
+def main():
+    address, outdir = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(profile)
+        try:
+            settingsscreen(driver, address, outdir)
+            mission(driver, address, outdir)
+            for entry in driver.get_log("browser"):
+                print("browser: " + entry["message"])
+        finally:
+            driver.quit()
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
