@@ -1,6 +1,7 @@
 """Plays the browser build in headless Chromium as a player would, a first
 smoke check: the settings screen with its four fields and two panels at
-their design places, then with ?seed=861 Begin Mission, the six stage boxes
+their design places; "abc" for Screensize and its error box, nothing after
+it; then with ?seed=861 Begin Mission, the six stage boxes
 dismissed with Return one after another, the mission at (50, 50) of the
 page with its picture, a key typed into the command field, and Ctrl+Q
 ending the game. Screenshots of the settings screen and of the mission go
@@ -101,6 +102,29 @@ def settingsscreen(driver, address, outdir):
     driver.save_screenshot(outdir + "/settings.png")
 
 
+def badsetting(driver, address, outdir):
+    driver.get(address)
+    waitfor(lambda: shownwindow(driver), "the settings screen")
+    driver.execute_script(COUNTBOXES)
+    label = driver.find_element(By.XPATH, "//label[text()='Screensize']")
+    field = driver.find_element(By.ID, label.get_attribute("for"))
+    field.click()
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL) \
+        .send_keys("abc").perform()
+    driver.find_element(By.XPATH, "//button[text()='Begin Mission']").click()
+    text = waitfor(lambda: boxtext(driver), "the error box")
+    error = driver.execute_script("return document.querySelector('dialog.box.error') !== null")
+    check(error and text == "'abc' is not a valid integer value.",
+          "the error box says 'abc' is not a valid integer value.: %r" % text)
+    driver.save_screenshot(outdir + "/errorbox.png")
+    ActionChains(driver).send_keys(Keys.RETURN).perform()
+    time.sleep(0.5)
+    opened = driver.execute_script("return window.boxesopened")
+    check(boxtext(driver) is None and opened == 1, "nothing after it: %d boxes" % opened)
+    check(not driver.execute_script("return document.getElementById('ended').hidden === false"),
+          "the game goes on after the error box")
+
+
 def mission(driver, address, outdir):
     driver.get(address + "?seed=861")
     waitfor(lambda: shownwindow(driver), "the settings screen")
@@ -125,6 +149,16 @@ def mission(driver, address, outdir):
     check(view.size["width"] > 0 and log.is_displayed(), "the view and the log are shown")
     focused = driver.execute_script("return document.activeElement.className")
     check(focused == "edit", "the keyboard is in the command field: %r" % focused)
+    differ = driver.execute_script(
+        "var c = document.querySelector('.image canvas'), s = c.source;"
+        "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+        "var words = Module.HEAPU32, differ = 0;"
+        "for (var y = 0; y < c.height; ++y) for (var x = 0; x < c.width; ++x) {"
+        " var w = words[(s.pixels >> 2) + y * s.stride + x], i = 4 * (y * c.width + x);"
+        " if (d[i] != (w >> 16 & 255) || d[i + 1] != (w >> 8 & 255) || d[i + 2] != (w & 255)"
+        "     || d[i + 3] != 255) ++differ; }"
+        "return differ;")
+    check(differ == 0, "the view shows the canvas's pixel memory exactly: %d pixels differ" % differ)
     coloured = driver.execute_script(
         "var c = document.querySelector('.image canvas');"
         "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
@@ -149,6 +183,7 @@ def main():
         driver = browser(profile)
         try:
             settingsscreen(driver, address, outdir)
+            badsetting(driver, address, outdir)
             mission(driver, address, outdir)
             for entry in driver.get_log("browser"):
                 print("browser: " + entry["message"])

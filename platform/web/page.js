@@ -247,6 +247,8 @@ mergeInto(LibraryManager.library, {
       }
     }
     context.putImageData(picture, 0, 0);
+    // Where the picture came from, for a check that reads both.
+    canvas.source = {pixels: pixels, stride: stride};
   },
 
   page_rect__deps: ['$page'],
