@@ -89,7 +89,11 @@ def settingsscreen(driver, address, outdir):
     check(size == (557, 478), "the window is 557 x 478: %r" % (size,))
     for name, (left, top) in FIELDS.items():
         label = driver.find_element(By.XPATH, "//label[text()='%s']" % name)
-        field = driver.find_element(By.ID, label.get_attribute("for"))
+        named = label.get_attribute("for")
+        check(bool(named), "the label %s names its field" % name)
+        if not named:
+            continue
+        field = driver.find_element(By.ID, named)
         shown = place(driver, field)
         check(field.tag_name == "input" and shown[:2] == (left, top),
               "the field named %s at (%d, %d): %r" % (name, left, top, shown))
