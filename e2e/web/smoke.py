@@ -3,8 +3,9 @@ smoke check: the settings screen with its four fields and two panels at
 their design places; "abc" for Screensize and its error box, nothing after
 it; then with ?seed=861 Begin Mission, the six stage boxes
 dismissed with Return one after another, the mission at (50, 50) of the
-page with its picture, a key typed into the command field, and Ctrl+Q
-ending the game. Screenshots of the settings screen and of the mission go
+page with its picture as the canvas's memory holds it, a click on the view
+and a key typed into the command field, Ctrl+Q ending the game; the same
+seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box. Screenshots of the settings screen and of the mission go
 to the output folder.
   smoke.py ADDRESS OUTDIR      (ADDRESS: where quorvex.html is served)
 Run with Debian's own python3, which has its selenium."""
@@ -129,21 +130,49 @@ def badsetting(driver, address, outdir):
           "the game goes on after the error box")
 
 
-def mission(driver, address, outdir):
-    driver.get(address + "?seed=861")
+def begin(driver, url):
+    """Loads the page and clicks Begin Mission; the boxes are counted."""
+    driver.get(url)
     waitfor(lambda: shownwindow(driver), "the settings screen")
     driver.execute_script(COUNTBOXES)
     driver.find_element(By.XPATH, "//button[text()='Begin Mission']").click()
+
+
+def stagebox(driver, stage):
+    return waitfor(lambda: driver.execute_script("return window.boxesopened") == stage + 1
+                   and boxtext(driver), "stage box %d" % (stage + 1))
+
+
+def startmission(driver, url, outdir=None):
+    """Begins a mission and dismisses its stage boxes with Return, one by one;
+    returns their texts."""
+    begin(driver, url)
     seen = []
     for stage in range(len(STAGES)):
-        text = waitfor(lambda: driver.execute_script("return window.boxesopened") == stage + 1
-                       and boxtext(driver), "stage box %d" % (stage + 1))
-        seen.append(text)
-        if stage == 0:
+        seen.append(stagebox(driver, stage))
+        if stage == 0 and outdir:
             driver.save_screenshot(outdir + "/firstbox.png")
         ActionChains(driver).send_keys(Keys.RETURN).perform()
-    check(seen == STAGES, "the six stage boxes, one after another: %r" % seen)
     time.sleep(0.3)
+    return seen
+
+
+def picture(driver):
+    """A digest of the view's pixels as the page shows them."""
+    return driver.execute_script(
+        "var c = document.querySelector('.image canvas');"
+        "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+        "var h = 2166136261; for (var i = 0; i < d.length; ++i) h = Math.imul(h ^ d[i], 16777619);"
+        "return c.width + 'x' + c.height + ':' + (h >>> 0);")
+
+
+def ended(driver):
+    return driver.execute_script("var e = document.getElementById('ended'); return e && !e.hidden;")
+
+
+def mission(driver, address, outdir):
+    seen = startmission(driver, address + "?seed=861", outdir)
+    check(seen == STAGES, "the six stage boxes, one after another: %r" % seen)
     check(boxtext(driver) is None, "no box after the six")
     window = shownwindow(driver)
     check((window.location["x"], window.location["y"]) == (50, 50),
@@ -163,22 +192,46 @@ def mission(driver, address, outdir):
         "     || d[i + 3] != 255) ++differ; }"
         "return differ;")
     check(differ == 0, "the view shows the canvas's pixel memory exactly: %d pixels differ" % differ)
-    coloured = driver.execute_script(
-        "var c = document.querySelector('.image canvas');"
-        "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-        "var seen = new Set(); for (var i = 0; i < d.length; i += 4)"
-        " seen.add(d[i] << 16 | d[i + 1] << 8 | d[i + 2]); return seen.size;")
-    check(coloured > 2, "the picture has %d colours" % coloured)
+    first = picture(driver)
     driver.save_screenshot(outdir + "/mission.png")
+    driver.execute_script("document.activeElement.blur()")
+    view.click()
+    focused = driver.execute_script("return document.activeElement.className")
+    check(focused == "edit", "a click on the view gives the command field the keyboard: %r" % focused)
     ActionChains(driver).send_keys("q").perform()
     time.sleep(0.3)
     field = driver.execute_script("return document.activeElement.value")
     check(field == "", "the command q ran and emptied the field: %r" % field)
     ActionChains(driver).key_down(Keys.CONTROL).send_keys("q").key_up(Keys.CONTROL).perform()
-    ended = waitfor(lambda: driver.execute_script(
-        "var e = document.getElementById('ended'); return e && !e.hidden;"), "the ended page", 5)
-    check(ended and "The game has ended." in driver.find_element(By.TAG_NAME, "body").text,
+    waitfor(lambda: ended(driver), "the ended page", 5)
+    check("The game has ended." in driver.find_element(By.TAG_NAME, "body").text,
           "Ctrl+Q ends the game and the page says so")
+
+    startmission(driver, address + "?seed=861")
+    check(picture(driver) == first, "the same seed, the same first picture")
+    startmission(driver, address + "?seed=862")
+    check(picture(driver) != first, "another seed, another picture")
+    driver.get_log("browser")
+    startmission(driver, address + "?seed=abc")
+    complaints = [e["message"] for e in driver.get_log("browser") if "QUORVEX_SEED" in e["message"]]
+    check(len(complaints) == 1 and "not a whole number" in complaints[0],
+          "a seed that is no number is refused as the desktop refuses it: %r" % complaints)
+
+
+def leaving(driver, address):
+    driver.get(address + "?seed=861")
+    waitfor(lambda: shownwindow(driver), "the settings screen")
+    driver.find_element(By.XPATH, "//button[text()='Quit']").click()
+    waitfor(lambda: ended(driver), "the ended page", 5)
+    again = driver.find_element(By.ID, "again").get_attribute("href")
+    check(again.endswith("quorvex.html?seed=861"), "Quit ends the game; it offers %s" % again)
+
+    begin(driver, address + "?seed=861")
+    stagebox(driver, 0)
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("q").key_up(Keys.CONTROL).perform()
+    waitfor(lambda: ended(driver), "the ended page", 5)
+    opened = driver.execute_script("return window.boxesopened")
+    check(opened == 1, "Ctrl+Q at the first stage box ends the game, no box after it: %d" % opened)
 
 
 def main():
@@ -189,6 +242,7 @@ def main():
             settingsscreen(driver, address, outdir)
             badsetting(driver, address, outdir)
             mission(driver, address, outdir)
+            leaving(driver, address)
             for entry in driver.get_log("browser"):
                 print("browser: " + entry["message"])
         finally:

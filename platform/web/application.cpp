@@ -23,8 +23,8 @@ void TApplication::Initialize(int &, char **) {
 void TApplication::SetDesktopEntry(const std::string &) {}
 
 // The browser runs the events: the program's setup ends here, with the
-// program alive, and the run goes on in the entries below. It ends in
-// endifasked().
+// program alive, and the run goes on in the entries below, until one of them
+// answers that the program is to end.
 int runeventloop() {
     page_run();
     emscripten_exit_with_live_runtime();
@@ -44,27 +44,32 @@ void web::quitkeypressed() {
     if (auto *desktop = TApplication::Desktop::current()) desktop->ending = true;
 }
 
-void web::endifasked() {
-    auto *desktop = TApplication::Desktop::current();
-    // The program's global objects (the application, its windows and their
-    // elements) go, and the page says the game has ended.
-    if (desktop != nullptr && desktop->ending) emscripten_force_exit(0);
+namespace {
+
+// Whether the program is to end now that the event is done: the entries
+// answer it, and the page then ends the program (page.js), once control is
+// back in the page.
+int endnow() {
+    const auto *desktop = TApplication::Desktop::current();
+    return desktop != nullptr && desktop->ending ? 1 : 0;
 }
+
+} // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void quorvex_click(TControlHandle *control) {
+EMSCRIPTEN_KEEPALIVE int quorvex_click(TControlHandle *control) {
     if (control->clicked) control->clicked();
-    web::endifasked();
+    return endnow();
 }
 
-EMSCRIPTEN_KEEPALIVE void quorvex_changed(TControlHandle *control) {
+EMSCRIPTEN_KEEPALIVE int quorvex_changed(TControlHandle *control) {
     if (control->changed) control->changed();
-    web::endifasked();
+    return endnow();
 }
 
-EMSCRIPTEN_KEEPALIVE void quorvex_quitkey(TControlHandle *) {
+EMSCRIPTEN_KEEPALIVE int quorvex_quitkey(TControlHandle *) {
     web::quitkeypressed();
-    web::endifasked();
+    return endnow();
 }
 }

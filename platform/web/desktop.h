@@ -18,7 +18,4 @@ namespace web {
 // once the event it handles is done.
 void quitkeypressed();
 
-// Ends the program if it is to end; called as each event of the page is done.
-void endifasked();
-
 } // namespace web

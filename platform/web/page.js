@@ -2,6 +2,7 @@
 // every control is an element of the page, found by its handle's address;
 // the player's clicks and typing call into the program at once.
 mergeInto(LibraryManager.library, {
+  $page__deps: ['emscripten_force_exit'],
   $page: {
     elements: {},        // handle address -> the control's element
     wanted: null,        // the element the game wants the keyboard in
@@ -18,15 +19,28 @@ mergeInto(LibraryManager.library, {
     enter: function(entry, id) {
       if (page.busy || ABORT) return;
       page.busy = true;
-      var done = function() { page.busy = false; };
+      var done = function(ending) {
+        page.busy = false;
+        if (ending) page.end();
+      };
       var failed = function(error) {
-        done();
-        if (!(error && error.name === 'ExitStatus')) throw error;
+        page.busy = false;
+        throw error;
       };
       try {
-        Promise.resolve(ccall(entry, null, ['number'], [id], {async: true})).then(done, failed);
+        Promise.resolve(ccall(entry, 'number', ['number'], [id], {async: true})).then(done, failed);
       } catch (error) {
         failed(error);
+      }
+    },
+    // Ends the program, its main window closed or the Quit key pressed: its
+    // objects go (the windows and their elements), and the page says that
+    // the game has ended (the page's onExit).
+    end: function() {
+      try {
+        _emscripten_force_exit(0);
+      } catch (error) {
+        if (!(error instanceof ExitStatus)) throw error;
       }
     },
     // The box every message shows in, made once: a modal dialog, dismissed
