@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
     elements: {},        // handle address -> the control's element
     wanted: null,        // the element the game wants the keyboard in
     busy: false,         // the program is handling an event (or waits in a box)
+    waiting: [],         // the events that came meanwhile: [entry, handle]
     quitpressed: false,  // the Quit key closed the open box
     box: null,
 
@@ -15,13 +16,25 @@ mergeInto(LibraryManager.library, {
       return new TextDecoder().decode(HEAPU8.subarray(ptr, ptr + length));
     },
     // Runs one of the program's entries for an event of the page. One at a
-    // time: while a box is open, nothing else of the page reaches the game.
+    // time: an event that comes while the program handles another (a key
+    // typed as a box closes, before the program runs on) waits its turn,
+    // as the desktop queues it. While a box is open the rest of the page is
+    // inert: nothing else of the page reaches the game.
     enter: function(entry, id) {
-      if (page.busy || ABORT) return;
+      if (ABORT) return;
+      if (page.busy) {
+        page.waiting.push([entry, id]);
+        return;
+      }
       page.busy = true;
       var done = function(ending) {
         page.busy = false;
-        if (ending) page.end();
+        if (ending) {
+          page.waiting = [];
+          page.end();
+        } else if (page.waiting.length > 0) {
+          page.enter.apply(null, page.waiting.shift());
+        }
       };
       var failed = function(error) {
         page.busy = false;
