@@ -83,6 +83,12 @@ def boxtext(driver):
         "return b && b.open ? b.querySelector('#boxtext').textContent : null;")
 
 
+def readnames(driver):
+    """The role and name a screen reader gets of each control shown."""
+    return [(e.aria_role, e.accessible_name) for e in driver.find_elements(
+        By.CSS_SELECTOR, "#desktop input, #desktop button, #desktop [role=img], #desktop textarea")]
+
+
 def settingsscreen(driver, address, outdir):
     driver.get(address)
     window = waitfor(lambda: shownwindow(driver), "the settings screen")
@@ -104,6 +110,12 @@ def settingsscreen(driver, address, outdir):
         shown = place(driver, panel)
         check(shown == (left, top, 89, 25),
               "the panel %s at (%d, %d), 89 x 25: %r" % (caption, left, top, shown))
+    names = readnames(driver)
+    expected = [("button", "Begin Mission"), ("button", "Quit")]
+    expected += [("textbox", name) for name in FIELDS]
+    check(sorted(n for n in names if n[1]) == sorted(expected),
+          "a screen reader reads the fields by their labels, the panels as buttons by their "
+          "captions: %r" % names)
     driver.save_screenshot(outdir + "/settings.png")
 
 
@@ -180,6 +192,9 @@ def mission(driver, address, outdir):
     view = driver.find_element(By.CSS_SELECTOR, "[role=img][aria-label=View]")
     log = driver.find_element(By.CSS_SELECTOR, "[aria-label=Log]")
     check(view.size["width"] > 0 and log.is_displayed(), "the view and the log are shown")
+    names = [n for n in readnames(driver) if n[1]]
+    check(sorted(names) == [("image", "View"), ("textbox", "Log")],
+          "a screen reader reads the view as View and the log as Log: %r" % names)
     focused = driver.execute_script("return document.activeElement.className")
     check(focused == "edit", "the keyboard is in the command field: %r" % focused)
     differ = driver.execute_script(
