@@ -189,8 +189,8 @@ def mission(driver, address, outdir):
     window = shownwindow(driver)
     check((window.location["x"], window.location["y"]) == (50, 50),
           "the mission window stands at (50, 50): %r" % window.location)
-    view = driver.find_element(By.CSS_SELECTOR, "[role=img][aria-label=View]")
-    log = driver.find_element(By.CSS_SELECTOR, "[aria-label=Log]")
+    view = driver.find_element(By.CSS_SELECTOR, "#desktop .image")
+    log = driver.find_element(By.CSS_SELECTOR, "#desktop .memo")
     check(view.size["width"] > 0 and log.is_displayed(), "the view and the log are shown")
     names = [n for n in readnames(driver) if n[1]]
     check(sorted(names) == [("image", "View"), ("textbox", "Log")],
