@@ -5,7 +5,8 @@ it; then with ?seed=861 Begin Mission, the six stage boxes
 dismissed with Return one after another, the mission at (50, 50) of the
 page with its picture as the canvas's memory holds it, a click on the view
 and a key typed into the command field, Ctrl+Q ending the game; the same
-seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box. Screenshots of the settings screen and of the mission go
+seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box; the
+view crisp on dense displays. Screenshots of the settings screen and of the mission go
 to the output folder.
   smoke.py ADDRESS OUTDIR      (ADDRESS: where quorvex.html is served)
 Run with Debian's own python3, which has its selenium."""
@@ -43,13 +44,13 @@ def waitfor(condition, what, seconds=20):
     raise AssertionError("timed out waiting for " + what)
 
 
-def browser(profile):
+def browser(profile, *flags):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--no-first-run", "--window-size=1100,900",
-                 "--user-data-dir=" + profile):
+                 "--user-data-dir=" + profile) + flags:
         options.add_argument(flag)
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
@@ -249,6 +250,23 @@ def leaving(driver, address):
     check(opened == 1, "Ctrl+Q at the first stage box ends the game, no box after it: %d" % opened)
 
 
+def densedisplay(address):
+    """On a display of 1.5 and 2.5 pixels a page pixel, each pixel of the
+    picture is one and two of the display's pixels, whole."""
+    for density, whole in (("1.5", 1), ("2.5", 2)):
+        with tempfile.TemporaryDirectory() as profile:
+            driver = browser(profile, "--force-device-scale-factor=" + density)
+            try:
+                startmission(driver, address + "?seed=861")
+                shown = driver.execute_script(
+                    "var c = document.querySelector('.image canvas');"
+                    "return c.getBoundingClientRect().width * devicePixelRatio / c.width;")
+                check(abs(shown - whole) < 1e-6, "on a display of %s, a game pixel is %d display "
+                      "pixels: %r" % (density, whole, shown))
+            finally:
+                driver.quit()
+
+
 def main():
     address, outdir = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as profile:
@@ -262,6 +280,7 @@ def main():
                 print("browser: " + entry["message"])
         finally:
             driver.quit()
+    densedisplay(address)
     print("%d failed" % len(failures))
     return 1 if failures else 0
 

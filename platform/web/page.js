@@ -373,5 +373,15 @@ mergeInto(LibraryManager.library, {
     });
     var loading = document.getElementById('loading');
     if (loading) loading.remove();
+    // A game pixel is a whole number of the display's pixels, so the view
+    // stays crisp on a dense display: the windows are shown at the largest
+    // whole number of display pixels a page pixel gives (the display's
+    // density, browser zoom included), at least one.
+    var scale = function() {
+      var density = window.devicePixelRatio || 1;
+      document.getElementById('desktop').style.zoom = Math.max(1, Math.floor(density)) / density;
+    };
+    window.addEventListener('resize', scale);
+    scale();
   },
 });
