@@ -237,8 +237,9 @@ void TMemo::SetBorder(bool border) {
 }
 
 void TStrings::Add(const std::string &line) {
-    memo_.handle().lines.push_back(line);
-    page_addline(&memo_.handle(), line.data(), line.size());
+    auto &lines = memo_.handle().lines;
+    lines.push_back(line);
+    page_addline(&memo_.handle(), line.data(), line.size(), lines.size() == 1 ? 1 : 0);
 }
 
 int TStrings::Count() const {

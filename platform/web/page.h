@@ -22,7 +22,7 @@ void page_attribute(const TControlHandle *control, const char *name, const char 
 void page_settext(const TControlHandle *control, const char *text, std::size_t length);
 char *page_text(const TControlHandle *control, std::size_t *length);
 void page_readonly(const TControlHandle *control, int readonly);
-void page_addline(const TControlHandle *control, const char *line, std::size_t length);
+void page_addline(const TControlHandle *control, const char *line, std::size_t length, int first);
 int page_textwidth(const TControlHandle *control);
 void page_labelfor(const TControlHandle *label, const TControlHandle *control);
 void page_taborder(const TControlHandle *control, int order);

@@ -202,13 +202,13 @@ mergeInto(LibraryManager.library, {
     page.el(id).readOnly = !!readonly;
   },
 
-  // A line at the end of the log; the newest line stays in sight.
+  // A line at the end of the log (the first alone); the newest line stays
+  // in sight.
   page_addline__deps: ['$page'],
-  page_addline: function(id, ptr, length) {
+  page_addline: function(id, ptr, length, first) {
     var element = page.el(id);
     var line = page.text(ptr, length);
-    element.value = element.value === '' && !element.dataset.lines ? line : element.value + '\n' + line;
-    element.dataset.lines = 'yes';
+    element.value = first ? line : element.value + '\n' + line;
     element.scrollTop = element.scrollHeight;
   },
 
