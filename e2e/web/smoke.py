@@ -1,0 +1,289 @@
+"""Plays the browser build in headless Chromium as a player would, a first
+smoke check: the settings screen with its four fields and two panels at
+their design places; "abc" for Screensize and its error box, nothing after
+it; then with ?seed=861 Begin Mission, the six stage boxes
+dismissed with Return one after another, the mission at (50, 50) of the
+page with its picture as the canvas's memory holds it, a click on the view
+and a key typed into the command field, Ctrl+Q ending the game; the same
+seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box; the
+view crisp on dense displays. Screenshots of the settings screen and of the mission go
+to the output folder.
+  smoke.py ADDRESS OUTDIR      (ADDRESS: where quorvex.html is served)
+Run with Debian's own python3, which has its selenium."""
+
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+STAGES = ["Random level...", "Level borders..."] + ["Close spots..."] * 4
+FIELDS = {"Screensize": (72, 8), "Level": (144, 40), "Walls%": (224, 40), "Actors": (144, 64)}
+PANELS = {"Begin Mission": (8, 40), "Quit": (8, 440)}
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def waitfor(condition, what, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def browser(profile, *flags):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--no-first-run", "--window-size=1100,900",
+                 "--user-data-dir=" + profile) + flags:
+        options.add_argument(flag)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def shownwindow(driver):
+    return driver.execute_script(
+        "var w = document.querySelector('#desktop .window');"
+        "return w && w.style.visibility === 'visible' ? w : null;")
+
+
+def place(driver, element):
+    """An element's place within the window: left, top, width, height."""
+    return tuple(driver.execute_script(
+        "var r = arguments[0].getBoundingClientRect();"
+        "var w = document.querySelector('#desktop .window').getBoundingClientRect();"
+        "return [r.left - w.left, r.top - w.top, r.width, r.height];", element))
+
+
+# Counts the boxes the page opens, so two boxes of the same text one after
+# another are told apart.
+COUNTBOXES = """
+window.boxesopened = 0;
+var open = HTMLDialogElement.prototype.showModal;
+HTMLDialogElement.prototype.showModal = function() { ++window.boxesopened; open.call(this); };
+"""
+
+
+def boxtext(driver):
+    return driver.execute_script(
+        "var b = document.querySelector('dialog.box');"
+        "return b && b.open ? b.querySelector('#boxtext').textContent : null;")
+
+
+def readnames(driver):
+    """The role and name a screen reader gets of each control shown."""
+    return [(e.aria_role, e.accessible_name) for e in driver.find_elements(
+        By.CSS_SELECTOR, "#desktop input, #desktop button, #desktop [role=img], #desktop textarea")]
+
+
+def settingsscreen(driver, address, outdir):
+    driver.get(address)
+    window = waitfor(lambda: shownwindow(driver), "the settings screen")
+    size = (window.size["width"], window.size["height"])
+    check(size == (557, 478), "the window is 557 x 478: %r" % (size,))
+    for name, (left, top) in FIELDS.items():
+        label = driver.find_element(By.XPATH, "//label[text()='%s']" % name)
+        named = label.get_attribute("for")
+        check(bool(named), "the label %s names its field" % name)
+        if not named:
+            continue
+        field = driver.find_element(By.ID, named)
+        shown = place(driver, field)
+        check(field.tag_name == "input" and shown[:2] == (left, top),
+              "the field named %s at (%d, %d): %r" % (name, left, top, shown))
+    for caption, (left, top) in PANELS.items():
+        button = driver.find_element(By.XPATH, "//button[text()='%s']" % caption)
+        panel = button.find_element(By.XPATH, "..")
+        shown = place(driver, panel)
+        check(shown == (left, top, 89, 25),
+              "the panel %s at (%d, %d), 89 x 25: %r" % (caption, left, top, shown))
+    names = readnames(driver)
+    expected = [("button", "Begin Mission"), ("button", "Quit")]
+    expected += [("textbox", name) for name in FIELDS]
+    check(sorted(n for n in names if n[1]) == sorted(expected),
+          "a screen reader reads the fields by their labels, the panels as buttons by their "
+          "captions: %r" % names)
+    driver.save_screenshot(outdir + "/settings.png")
+
+
+def badsetting(driver, address, outdir):
+    driver.get(address)
+    waitfor(lambda: shownwindow(driver), "the settings screen")
+    driver.execute_script(COUNTBOXES)
+    label = driver.find_element(By.XPATH, "//label[text()='Screensize']")
+    field = driver.find_element(By.ID, label.get_attribute("for"))
+    field.click()
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL) \
+        .send_keys("abc").perform()
+    driver.find_element(By.XPATH, "//button[text()='Begin Mission']").click()
+    text = waitfor(lambda: boxtext(driver), "the error box")
+    error = driver.execute_script("return document.querySelector('dialog.box.error') !== null")
+    check(error and text == "'abc' is not a valid integer value.",
+          "the error box says 'abc' is not a valid integer value.: %r" % text)
+    driver.save_screenshot(outdir + "/errorbox.png")
+    ActionChains(driver).send_keys(Keys.RETURN).perform()
+    time.sleep(0.5)
+    opened = driver.execute_script("return window.boxesopened")
+    check(boxtext(driver) is None and opened == 1, "nothing after it: %d boxes" % opened)
+    check(not driver.execute_script("return document.getElementById('ended').hidden === false"),
+          "the game goes on after the error box")
+
+
+def begin(driver, url):
+    """Loads the page and clicks Begin Mission; the boxes are counted."""
+    driver.get(url)
+    waitfor(lambda: shownwindow(driver), "the settings screen")
+    driver.execute_script(COUNTBOXES)
+    driver.find_element(By.XPATH, "//button[text()='Begin Mission']").click()
+
+
+def stagebox(driver, stage):
+    return waitfor(lambda: driver.execute_script("return window.boxesopened") == stage + 1
+                   and boxtext(driver), "stage box %d" % (stage + 1))
+
+
+def startmission(driver, url, outdir=None):
+    """Begins a mission and dismisses its stage boxes with Return, one by one;
+    returns their texts."""
+    begin(driver, url)
+    seen = []
+    for stage in range(len(STAGES)):
+        seen.append(stagebox(driver, stage))
+        if stage == 0 and outdir:
+            driver.save_screenshot(outdir + "/firstbox.png")
+        ActionChains(driver).send_keys(Keys.RETURN).perform()
+    time.sleep(0.3)
+    return seen
+
+
+def picture(driver):
+    """A digest of the view's pixels as the page shows them."""
+    return driver.execute_script(
+        "var c = document.querySelector('.image canvas');"
+        "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+        "var h = 2166136261; for (var i = 0; i < d.length; ++i) h = Math.imul(h ^ d[i], 16777619);"
+        "return c.width + 'x' + c.height + ':' + (h >>> 0);")
+
+
+def ended(driver):
+    return driver.execute_script("var e = document.getElementById('ended'); return e && !e.hidden;")
+
+
+def mission(driver, address, outdir):
+    seen = startmission(driver, address + "?seed=861", outdir)
+    check(seen == STAGES, "the six stage boxes, one after another: %r" % seen)
+    check(boxtext(driver) is None, "no box after the six")
+    window = shownwindow(driver)
+    check((window.location["x"], window.location["y"]) == (50, 50),
+          "the mission window stands at (50, 50): %r" % window.location)
+    view = driver.find_element(By.CSS_SELECTOR, "#desktop .image")
+    log = driver.find_element(By.CSS_SELECTOR, "#desktop .memo")
+    check(view.size["width"] > 0 and log.is_displayed(), "the view and the log are shown")
+    names = [n for n in readnames(driver) if n[1]]
+    check(sorted(names) == [("image", "View"), ("textbox", "Log")],
+          "a screen reader reads the view as View and the log as Log: %r" % names)
+    focused = driver.execute_script("return document.activeElement.className")
+    check(focused == "edit", "the keyboard is in the command field: %r" % focused)
+    differ = driver.execute_script(
+        "var c = document.querySelector('.image canvas'), s = c.source;"
+        "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+        "var words = Module.HEAPU32, differ = 0;"
+        "for (var y = 0; y < c.height; ++y) for (var x = 0; x < c.width; ++x) {"
+        " var w = words[(s.pixels >> 2) + y * s.stride + x], i = 4 * (y * c.width + x);"
+        " if (d[i] != (w >> 16 & 255) || d[i + 1] != (w >> 8 & 255) || d[i + 2] != (w & 255)"
+        "     || d[i + 3] != 255) ++differ; }"
+        "return differ;")
+    check(differ == 0, "the view shows the canvas's pixel memory exactly: %d pixels differ" % differ)
+    first = picture(driver)
+    driver.save_screenshot(outdir + "/mission.png")
+    driver.execute_script("document.activeElement.blur()")
+    view.click()
+    focused = driver.execute_script("return document.activeElement.className")
+    check(focused == "edit", "a click on the view gives the command field the keyboard: %r" % focused)
+    ActionChains(driver).send_keys("q").perform()
+    time.sleep(0.3)
+    field = driver.execute_script("return document.activeElement.value")
+    check(field == "", "the command q ran and emptied the field: %r" % field)
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("q").key_up(Keys.CONTROL).perform()
+    waitfor(lambda: ended(driver), "the ended page", 5)
+    check("The game has ended." in driver.find_element(By.TAG_NAME, "body").text,
+          "Ctrl+Q ends the game and the page says so")
+
+    startmission(driver, address + "?seed=861")
+    check(picture(driver) == first, "the same seed, the same first picture")
+    startmission(driver, address + "?seed=862")
+    check(picture(driver) != first, "another seed, another picture")
+    driver.get_log("browser")
+    startmission(driver, address + "?seed=abc")
+    complaints = [e["message"] for e in driver.get_log("browser") if "QUORVEX_SEED" in e["message"]]
+    check(len(complaints) == 1 and "not a whole number" in complaints[0],
+          "a seed that is no number is refused as the desktop refuses it: %r" % complaints)
+
+
+def leaving(driver, address):
+    driver.get(address + "?seed=861")
+    waitfor(lambda: shownwindow(driver), "the settings screen")
+    driver.find_element(By.XPATH, "//button[text()='Quit']").click()
+    waitfor(lambda: ended(driver), "the ended page", 5)
+    again = driver.find_element(By.ID, "again").get_attribute("href")
+    check(again.endswith("quorvex.html?seed=861"), "Quit ends the game; it offers %s" % again)
+
+    begin(driver, address + "?seed=861")
+    stagebox(driver, 0)
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("q").key_up(Keys.CONTROL).perform()
+    waitfor(lambda: ended(driver), "the ended page", 5)
+    opened = driver.execute_script("return window.boxesopened")
+    check(opened == 1, "Ctrl+Q at the first stage box ends the game, no box after it: %d" % opened)
+
+
+def densedisplay(address):
+    """On a display of 1.5 and 2.5 pixels a page pixel, each pixel of the
+    picture is one and two of the display's pixels, whole."""
+    for density, whole in (("1.5", 1), ("2.5", 2)):
+        with tempfile.TemporaryDirectory() as profile:
+            driver = browser(profile, "--force-device-scale-factor=" + density)
+            try:
+                startmission(driver, address + "?seed=861")
+                shown = driver.execute_script(
+                    "var c = document.querySelector('.image canvas');"
+                    "return c.getBoundingClientRect().width * devicePixelRatio / c.width;")
+                check(abs(shown - whole) < 1e-6, "on a display of %s, a game pixel is %d display "
+                      "pixels: %r" % (density, whole, shown))
+            finally:
+                driver.quit()
+
+
+def main():
+    address, outdir = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser(profile)
+        try:
+            settingsscreen(driver, address, outdir)
+            badsetting(driver, address, outdir)
+            mission(driver, address, outdir)
+            leaving(driver, address)
+            for entry in driver.get_log("browser"):
+                print("browser: " + entry["message"])
+        finally:
+            driver.quit()
+    densedisplay(address)
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Serves the browser build's folder on 127.0.0.1 with a plain static server
+# and plays it in headless Chromium (smoke.py); the screenshots go to OUTDIR.
+#   smoke.sh BUILDDIR [OUTDIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+out=$(mkdir -p "${2:-$build/smoke}" && cd "${2:-$build/smoke}" && pwd)
+port=$((20000 + RANDOM % 20000))
+python3 -m http.server --bind 127.0.0.1 --directory "$build" "$port" >"$out/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    curl -sf -o /dev/null "http://127.0.0.1:$port/quorvex.html" && break
+    sleep 0.1
+done
+# Debian's python3, which has Debian's selenium; the first on the PATH may not.
+/usr/bin/python3 "$here/smoke.py" "http://127.0.0.1:$port/quorvex.html" "$out"

@@ -1,0 +1,75 @@
+// The program in the page: main() sets the game up and returns to the
+// browser, which keeps the program alive; from then on each click and each
+// change of a field calls one of the entries below, at once.
+#include "platform/application.h"
+
+#include "platform/backend/backend.h"
+#include "platform/backend/quitkey.h"
+#include "platform/web/controlhandle.h"
+#include "platform/web/desktop.h"
+
+#include <emscripten/emscripten.h>
+
+void TApplication::EndDesktop::operator()(Desktop *desktop) const {
+    delete desktop;
+}
+
+void TApplication::Initialize(int &, char **) {
+    if (desktop_ == nullptr) desktop_.reset(new Desktop);
+    installquitkey();
+}
+
+// The page is the program's entry; its title and icon are the page's own.
+void TApplication::SetDesktopEntry(const std::string &) {}
+
+// The browser runs the events: the program's setup ends here, with the
+// program alive, and the run goes on in the entries below, until one of them
+// answers that the program is to end.
+int runeventloop() {
+    page_run();
+    emscripten_exit_with_live_runtime();
+    return 0;
+}
+
+void installquitkey() {
+    page_installquitkey();
+}
+
+void forgetquitrequest() {
+    if (auto *desktop = TApplication::Desktop::current()) desktop->ending = false;
+}
+
+void web::quitkeypressed() {
+    notequitkey();
+    if (auto *desktop = TApplication::Desktop::current()) desktop->ending = true;
+}
+
+namespace {
+
+// Whether the program is to end now that the event is done: the entries
+// answer it, and the page then ends the program (page.js), once control is
+// back in the page.
+int endnow() {
+    const auto *desktop = TApplication::Desktop::current();
+    return desktop != nullptr && desktop->ending ? 1 : 0;
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int quorvex_click(TControlHandle *control) {
+    if (control->clicked) control->clicked();
+    return endnow();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorvex_changed(TControlHandle *control) {
+    if (control->changed) control->changed();
+    return endnow();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorvex_quitkey(TControlHandle *) {
+    web::quitkeypressed();
+    return endnow();
+}
+}

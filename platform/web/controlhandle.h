@@ -1,0 +1,33 @@
+#pragma once
+// The browser's side of a control: its element on the page, which knows it
+// by this handle's address, and what the program asked of it that the page
+// does not hold. Only the browser backend and its test support see this file.
+#include "platform/web/page.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TControlHandle {
+    // Makes the element, inside the parent's (on the page for a window).
+    TControlHandle(pagekind shownas, const TControlHandle *parent) : kind(shownas) {
+        page_make(static_cast<int>(kind), this, parent);
+    }
+    ~TControlHandle() { page_destroy(this); }
+    TControlHandle(const TControlHandle &) = delete;
+    TControlHandle &operator=(const TControlHandle &) = delete;
+
+    pagekind kind;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool enabled = true;
+    bool readonly = false;
+    std::string caption;            // a window's, a panel's or a label's
+    std::vector<std::string> lines; // a memo's
+    // What the page's events run: a click on a panel or an image, the
+    // player's change of a field's text.
+    std::function<void()> clicked;
+    std::function<void()> changed;
+};

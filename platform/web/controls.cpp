@@ -1,0 +1,277 @@
+#include "platform/controls.h"
+
+#include "platform/application.h"
+#include "platform/backend/backend.h"
+#include "platform/web/controlhandle.h"
+#include "platform/web/desktop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A colour as the page's style sheets write it; the desktop's own colours
+// are the browser's.
+std::string csscolour(TColor colour) {
+    if (colour == clBtnFace) return "ButtonFace";
+    if (colour == clWindowText) return "CanvasText";
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour & 0xFFu, (colour >> 8) & 0xFFu,
+                  (colour >> 16) & 0xFFu);
+    return text;
+}
+
+void place(TControlHandle &control) {
+    page_place(&control, control.left, control.top, control.width, control.height);
+}
+
+} // namespace
+
+std::string pagetext(const TControlHandle *control) {
+    std::size_t length = 0;
+    char *text = page_text(control, &length);
+    std::string copied(text, length);
+    std::free(text);
+    return copied;
+}
+
+// ---- the backend's own
+
+void destroycontrol(TControlHandle *handle) {
+    delete handle;
+}
+
+void chaintaborder(TControlHandle &, const std::vector<TControlHandle *> &fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        page_taborder(fields[i], static_cast<int>(i) + 1);
+}
+
+TRect shownplace(const TControlHandle &control) {
+    int place[4];
+    if (page_rect(&control, place) == 0) return {};
+    return {place[0], place[1], place[2], place[3]};
+}
+
+// ---- TControl
+
+int TControl::Left() const {
+    return handle_->left;
+}
+int TControl::Top() const {
+    return handle_->top;
+}
+int TControl::Width() const {
+    return handle_->width;
+}
+int TControl::Height() const {
+    return handle_->height;
+}
+void TControl::SetBounds(int left, int top, int width, int height) {
+    handle_->left = left;
+    handle_->top = top;
+    handle_->width = std::max(width, 0);
+    handle_->height = std::max(height, 0);
+    place(*handle_);
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    page_show(handle_, visible ? 1 : 0);
+}
+
+bool TControl::Enabled() const {
+    return handle_->enabled;
+}
+void TControl::SetEnabled(bool enabled) {
+    handle_->enabled = enabled;
+    page_enable(handle_, enabled ? 1 : 0);
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    cursor_ = cursor;
+    page_style(handle_, "cursor", cursor == crHandPoint ? "pointer" : "");
+}
+
+void TControl::SetColor(TColor colour) {
+    colour_ = colour;
+    pagestyle(handle_, "background-color", csscolour(colour));
+}
+
+void TControl::SetFont(const std::string &name, int height, TColor colour) {
+    // A missing face falls back to the browser's sans-serif.
+    pagestyle(handle_, "font-family", "\"" + name + "\", sans-serif");
+    if (height != 0) pagestyle(handle_, "font-size", std::to_string(std::abs(height)) + "px");
+    pagestyle(handle_, "color", csscolour(colour));
+}
+
+void TControl::SetAccessibleName(const std::string &name) {
+    page_attribute(handle_, "aria-label", name.c_str());
+}
+
+void TControl::SetFocus() {
+    page_focus(handle_);
+}
+
+bool TControl::Focused() const {
+    return page_focused(handle_) != 0;
+}
+
+// ---- TForm
+
+TForm::TForm() : TControl(new TControlHandle(pagekind::window, nullptr), nullptr) {
+    SetColor(clBtnFace);
+}
+
+std::string TForm::Caption() const {
+    return handle().caption;
+}
+
+void TForm::SetCaption(const std::string &caption) {
+    handle().caption = caption;
+    pagesettext(&handle(), caption);
+}
+
+// The program ends with its main window, once the event that closed it is
+// done.
+void TForm::Close() {
+    Hide();
+    auto *desktop = TApplication::Desktop::current();
+    if (this == Application.MainForm && desktop != nullptr) desktop->ending = true;
+}
+
+void TForm::ShowCentred() {
+    if (!centred_) {
+        centred_ = true;
+        int screen[4];
+        page_screen(screen);
+        SetBounds(std::max(0, (screen[2] - Width()) / 2), std::max(0, (screen[3] - Height()) / 2),
+                  Width(), Height());
+    }
+    Show();
+}
+
+// ---- TPanel
+
+TPanel::TPanel(TControl &parent)
+    : TControl(new TControlHandle(pagekind::panel, &parent.handle()), &parent) {
+    handle().clicked = [this] { dispatchevent(OnClick, this); };
+    SetRaised(true);
+    SetColor(clBtnFace);
+}
+
+std::string TPanel::Caption() const {
+    return handle().caption;
+}
+
+void TPanel::SetCaption(const std::string &caption) {
+    handle().caption = caption;
+    pagesettext(&handle(), caption);
+}
+
+void TPanel::SetRaised(bool raised) {
+    page_attribute(&handle(), "data-raised", raised ? "yes" : "no");
+}
+
+// ---- TLabel
+
+TLabel::TLabel(TControl &parent)
+    : TControl(new TControlHandle(pagekind::label, &parent.handle()), &parent) {}
+
+std::string TLabel::Caption() const {
+    return handle().caption;
+}
+
+void TLabel::SetCaption(const std::string &caption) {
+    handle().caption = caption;
+    pagesettext(&handle(), caption);
+    SetWidth(page_textwidth(&handle()));
+}
+
+void TLabel::SetFocusControl(TControl &control) {
+    page_labelfor(&handle(), &control.handle());
+}
+
+// ---- TEdit
+
+TEdit::TEdit(TControl &parent)
+    : TControl(new TControlHandle(pagekind::edit, &parent.handle()), &parent) {
+    handle().changed = [this] {
+        ++textchanges_;
+        dispatchevent(OnChange, this);
+    };
+}
+
+std::string TEdit::Text() const {
+    return pagetext(&handle());
+}
+
+// The change event runs before SetText returns, as the player's typing runs
+// it; a text that is already the field's changes nothing.
+void TEdit::SetText(const std::string &text) {
+    if (text == Text()) return;
+    pagesettext(&handle(), text);
+    handle().changed();
+}
+
+bool TEdit::ReadOnly() const {
+    return handle().readonly;
+}
+
+void TEdit::SetReadOnly(bool readonly) {
+    handle().readonly = readonly;
+    page_readonly(&handle(), readonly ? 1 : 0);
+}
+
+void TEdit::SetBorder(bool border) {
+    page_attribute(&handle(), "data-border", border ? "yes" : "no");
+}
+
+// ---- TMemo and its lines
+
+TMemo::TMemo(TControl &parent)
+    : TControl(new TControlHandle(pagekind::memo, &parent.handle()), &parent) {}
+
+void TMemo::SetBorder(bool border) {
+    page_attribute(&handle(), "data-border", border ? "yes" : "no");
+}
+
+void TStrings::Add(const std::string &line) {
+    auto &lines = memo_.handle().lines;
+    lines.push_back(line);
+    page_addline(&memo_.handle(), line.data(), line.size(), lines.size() == 1 ? 1 : 0);
+}
+
+int TStrings::Count() const {
+    return static_cast<int>(memo_.handle().lines.size());
+}
+
+std::string TStrings::operator[](int index) const {
+    const auto &lines = memo_.handle().lines;
+    if (index < 0 || index >= Count()) return {};
+    return lines[static_cast<std::size_t>(index)];
+}
+
+// ---- TImage
+
+TImage::TImage(TControl &parent)
+    : TControl(new TControlHandle(pagekind::image, &parent.handle()), &parent) {
+    handle().clicked = [this] { dispatchevent(OnClick, this); };
+}
+
+TImage::~TImage() {
+    delete canvas_;
+}
+
+TCanvas &TImage::Canvas() {
+    if (canvas_ == nullptr) canvas_ = new TCanvas(Width(), Height());
+    return *canvas_;
+}
+
+void TImage::Refresh() {
+    if (canvas_ == nullptr) return;
+    const int stride = canvas_->Height() > 1
+                           ? static_cast<int>(canvas_->ScanLine(1) - canvas_->ScanLine(0))
+                           : canvas_->Width();
+    page_paint(&handle(), canvas_->ScanLine(0), canvas_->Width(), canvas_->Height(), stride);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The browser backend's connection to the page, and the one owner of its
+// state: made by Application.Initialize, ended with the program.
+#include "platform/application.h"
+
+struct TApplication::Desktop {
+    // The program's connection; nullptr before Initialize.
+    static Desktop *current() { return Application.desktop_.get(); }
+
+    // The program is to end once the event it handles is done: its main
+    // window closed, or the Quit key was pressed.
+    bool ending = false;
+};
+
+namespace web {
+
+// The Quit key was pressed: no real box opens after it, and the program ends
+// once the event it handles is done.
+void quitkeypressed();
+
+} // namespace web

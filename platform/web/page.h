@@ -1,0 +1,57 @@
+#pragma once
+// The page's side of the browser backend: each control is an element of the
+// page, known to the page by its handle's address. These functions are
+// written in JavaScript (platform/web/page.js); only the browser backend
+// sees this file.
+#include <cstddef>
+#include <string>
+
+struct TControlHandle;
+
+// The kinds of element a control is shown as.
+enum class pagekind { window, panel, label, edit, memo, image };
+
+extern "C" {
+void page_make(int kind, const TControlHandle *control, const TControlHandle *parent);
+void page_destroy(const TControlHandle *control);
+void page_place(const TControlHandle *control, int left, int top, int width, int height);
+void page_show(const TControlHandle *control, int shown);
+void page_enable(const TControlHandle *control, int enabled);
+void page_style(const TControlHandle *control, const char *property, const char *value);
+void page_attribute(const TControlHandle *control, const char *name, const char *value);
+void page_settext(const TControlHandle *control, const char *text, std::size_t length);
+char *page_text(const TControlHandle *control, std::size_t *length);
+void page_readonly(const TControlHandle *control, int readonly);
+void page_addline(const TControlHandle *control, const char *line, std::size_t length, int first);
+int page_textwidth(const TControlHandle *control);
+void page_labelfor(const TControlHandle *label, const TControlHandle *control);
+void page_taborder(const TControlHandle *control, int order);
+void page_focus(const TControlHandle *control);
+int page_focused(const TControlHandle *control);
+void page_paint(const TControlHandle *image, const void *pixels, int width, int height, int stride);
+// Where an element stands in the page's viewport (left, top, right, bottom
+// into `place`); 0 while it is not shown.
+int page_rect(const TControlHandle *control, int *place);
+void page_screen(int *place);
+
+void page_openbox(int error, const char *caption, std::size_t captionlength, const char *text,
+                  std::size_t textlength);
+void page_boxrect(int *place);
+void page_movebox(int left, int top);
+int page_boxopen();
+// Whether the Quit key closed the last box; asks once.
+int page_quitpressed();
+
+void page_installquitkey();
+void page_run();
+}
+
+// The C++ side's shorthands.
+inline void pagestyle(const TControlHandle *control, const char *property,
+                      const std::string &value) {
+    page_style(control, property, value.c_str());
+}
+inline void pagesettext(const TControlHandle *control, const std::string &text) {
+    page_settext(control, text.data(), text.size());
+}
+std::string pagetext(const TControlHandle *control);

@@ -1,0 +1,387 @@
+// The page's side of the browser backend (declared in platform/web/page.h):
+// every control is an element of the page, found by its handle's address;
+// the player's clicks and typing call into the program at once.
+mergeInto(LibraryManager.library, {
+  $page__deps: ['emscripten_force_exit'],
+  $page: {
+    elements: {},        // handle address -> the control's element
+    wanted: null,        // the element the game wants the keyboard in
+    busy: false,         // the program is handling an event (or waits in a box)
+    waiting: [],         // the events that came meanwhile: [entry, handle]
+    quitpressed: false,  // the Quit key closed the open box
+    box: null,
+
+    el: function(id) { return page.elements[id]; },
+    text: function(ptr, length) {
+      return new TextDecoder().decode(HEAPU8.subarray(ptr, ptr + length));
+    },
+    // Runs one of the program's entries for an event of the page. One at a
+    // time: an event that comes while the program handles another (a key
+    // typed as a box closes, before the program runs on) waits its turn,
+    // as the desktop queues it. While a box is open the rest of the page is
+    // inert: nothing else of the page reaches the game.
+    enter: function(entry, id) {
+      if (ABORT) return;
+      if (page.busy) {
+        page.waiting.push([entry, id]);
+        return;
+      }
+      page.busy = true;
+      var done = function(ending) {
+        page.busy = false;
+        if (ending) {
+          page.waiting = [];
+          page.end();
+        } else if (page.waiting.length > 0) {
+          page.enter.apply(null, page.waiting.shift());
+        }
+      };
+      var failed = function(error) {
+        page.busy = false;
+        throw error;
+      };
+      try {
+        Promise.resolve(ccall(entry, 'number', ['number'], [id], {async: true})).then(done, failed);
+      } catch (error) {
+        failed(error);
+      }
+    },
+    // Ends the program, its main window closed or the Quit key pressed: its
+    // objects go (the windows and their elements), and the page says that
+    // the game has ended (the page's onExit).
+    end: function() {
+      try {
+        _emscripten_force_exit(0);
+      } catch (error) {
+        if (!(error instanceof ExitStatus)) throw error;
+      }
+    },
+    // The box every message shows in, made once: a modal dialog, dismissed
+    // with Return or OK.
+    makebox: function() {
+      var box = document.createElement('dialog');
+      box.className = 'box';
+      box.setAttribute('aria-labelledby', 'boxcaption');
+      box.setAttribute('aria-describedby', 'boxtext');
+      box.innerHTML = '<div class="caption" id="boxcaption"></div>' +
+          '<div class="message"><span class="icon" aria-hidden="true"></span>' +
+          '<p id="boxtext"></p></div>' +
+          '<form method="dialog"><button>OK</button></form>';
+      // When the box closes the browser hands the keyboard to the page:
+      // it goes back where the game wants it.
+      box.addEventListener('close', function() {
+        var back = page.wanted;
+        if (back && back.isConnected && back.getClientRects().length > 0) back.focus({preventScroll: true});
+      });
+      document.body.appendChild(box);
+      page.box = box;
+      return box;
+    },
+    shown: function(element) {
+      if (!element || !element.isConnected || element.getClientRects().length === 0) return false;
+      return element.checkVisibility ? element.checkVisibility({visibilityProperty: true}) : true;
+    },
+  },
+
+  page_make__deps: ['$page'],
+  page_make: function(kind, id, parentid) {
+    var tags = ['div', 'div', 'label', 'input', 'textarea', 'div'];
+    var kinds = ['window', 'panel', 'label', 'edit', 'memo', 'image'];
+    var element = document.createElement(tags[kind]);
+    element.id = 'control' + id;
+    element.className = kinds[kind];
+    if (kind === 0) {
+      // A window stands on the page, unseen until the program shows it.
+      element.style.visibility = 'hidden';
+      element.setAttribute('role', 'application');
+    } else if (kind === 3) {
+      element.type = 'text';
+      element.spellcheck = false;
+      element.autocomplete = 'off';
+      element.addEventListener('input', function() { page.enter('quorvex_changed', id); });
+    } else if (kind === 4) {
+      element.readOnly = true;
+      element.wrap = 'off';
+      element.tabIndex = -1;
+    } else if (kind === 5) {
+      element.setAttribute('role', 'img');
+      var canvas = document.createElement('canvas');
+      canvas.setAttribute('aria-hidden', 'true');
+      canvas.width = 0;
+      canvas.height = 0;
+      element.appendChild(canvas);
+      element.addEventListener('mousedown', function(event) { event.preventDefault(); });
+      element.addEventListener('click', function() { page.enter('quorvex_click', id); });
+    }
+    var parent = parentid ? page.el(parentid) : document.getElementById('desktop');
+    // Labels lie beneath every other control of their parent.
+    if (kind === 2) parent.insertBefore(element, parent.firstChild);
+    else parent.appendChild(element);
+    page.elements[id] = element;
+  },
+
+  page_destroy__deps: ['$page'],
+  page_destroy: function(id) {
+    var element = page.el(id);
+    if (element) element.remove();
+    delete page.elements[id];
+  },
+
+  page_place__deps: ['$page'],
+  page_place: function(id, left, top, width, height) {
+    var style = page.el(id).style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  page_show__deps: ['$page'],
+  page_show: function(id, shown) {
+    var element = page.el(id);
+    if (element.className === 'window') element.style.visibility = shown ? 'visible' : 'hidden';
+    else element.style.display = shown ? '' : 'none';
+  },
+
+  page_enable__deps: ['$page'],
+  page_enable: function(id, enabled) {
+    var element = page.el(id);
+    var target = element.querySelector('button') || element;
+    if ('disabled' in target) target.disabled = !enabled;
+    else if (enabled) target.removeAttribute('aria-disabled');
+    else target.setAttribute('aria-disabled', 'true');
+  },
+
+  page_style__deps: ['$page'],
+  page_style: function(id, property, value) {
+    page.el(id).style.setProperty(UTF8ToString(property), UTF8ToString(value));
+  },
+
+  page_attribute__deps: ['$page'],
+  page_attribute: function(id, name, value) {
+    page.el(id).setAttribute(UTF8ToString(name), UTF8ToString(value));
+  },
+
+  // The text a control shows: a field's value, a label's text, a panel's
+  // caption (a button filling the panel), a window's title.
+  page_settext__deps: ['$page'],
+  page_settext: function(id, ptr, length) {
+    var element = page.el(id);
+    var text = page.text(ptr, length);
+    if (element.className === 'edit') {
+      element.value = text;
+    } else if (element.className === 'window') {
+      document.title = text;
+    } else if (element.className === 'panel') {
+      var button = element.querySelector('button.caption');
+      if (!button && text !== '') {
+        button = document.createElement('button');
+        button.className = 'caption';
+        button.tabIndex = -1;
+        button.addEventListener('click', function() { page.enter('quorvex_click', id); });
+        element.insertBefore(button, element.firstChild);
+      }
+      if (button) button.textContent = text;
+    } else {
+      element.textContent = text;
+    }
+  },
+
+  page_text__deps: ['$page', 'malloc'],
+  page_text: function(id, lengthptr) {
+    var text = page.el(id).value;
+    var length = lengthBytesUTF8(text);
+    var ptr = _malloc(length + 1);
+    stringToUTF8(text, ptr, length + 1);
+    HEAPU32[lengthptr >> 2] = length;
+    return ptr;
+  },
+
+  page_readonly__deps: ['$page'],
+  page_readonly: function(id, readonly) {
+    page.el(id).readOnly = !!readonly;
+  },
+
+  // A line at the end of the log (the first alone); the newest line stays
+  // in sight.
+  page_addline__deps: ['$page'],
+  page_addline: function(id, ptr, length, first) {
+    var element = page.el(id);
+    var line = page.text(ptr, length);
+    element.value = first ? line : element.value + '\n' + line;
+    element.scrollTop = element.scrollHeight;
+  },
+
+  // The width of a label's text in its font, whole pixels.
+  page_textwidth__deps: ['$page'],
+  page_textwidth: function(id) {
+    var element = page.el(id);
+    var measure = page.measure || (page.measure = document.createElement('canvas').getContext('2d'));
+    var style = getComputedStyle(element);
+    measure.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+    return Math.ceil(measure.measureText(element.textContent).width);
+  },
+
+  page_labelfor__deps: ['$page'],
+  page_labelfor: function(label, id) {
+    page.el(label).htmlFor = page.el(id).id;
+  },
+
+  page_taborder__deps: ['$page'],
+  page_taborder: function(id, order) {
+    page.el(id).tabIndex = order;
+  },
+
+  page_focus__deps: ['$page'],
+  page_focus: function(id) {
+    var element = page.el(id);
+    page.wanted = element;
+    if (!page.box || !page.box.open) element.focus({preventScroll: true});
+  },
+
+  page_focused__deps: ['$page'],
+  page_focused: function(id) {
+    var element = page.el(id);
+    if (page.box && page.box.open) return page.wanted === element;
+    return document.activeElement === element;
+  },
+
+  // One copy of the picture per call: the canvas words are 0xFFRRGGBB, the
+  // page's pixels red, green, blue, alpha bytes.
+  page_paint__deps: ['$page'],
+  page_paint: function(id, pixels, width, height, stride) {
+    var canvas = page.el(id).firstChild;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      canvas.picture = null;
+    }
+    if (width <= 0 || height <= 0) return;
+    var context = canvas.getContext('2d');
+    var picture = canvas.picture || (canvas.picture = context.createImageData(width, height));
+    var bytes = picture.data;
+    var words = HEAPU32;
+    var out = 0;
+    for (var y = 0; y < height; ++y) {
+      var at = (pixels >> 2) + y * stride;
+      for (var x = 0; x < width; ++x) {
+        var word = words[at + x];
+        bytes[out] = (word >> 16) & 255;
+        bytes[out + 1] = (word >> 8) & 255;
+        bytes[out + 2] = word & 255;
+        bytes[out + 3] = 255;
+        out += 4;
+      }
+    }
+    context.putImageData(picture, 0, 0);
+    // Where the picture came from, for a check that reads both.
+    canvas.source = {pixels: pixels, stride: stride};
+  },
+
+  page_rect__deps: ['$page'],
+  page_rect: function(id, place) {
+    var element = page.el(id);
+    if (!page.shown(element)) return 0;
+    var rect = element.getBoundingClientRect();
+    HEAP32[place >> 2] = Math.round(rect.left);
+    HEAP32[(place >> 2) + 1] = Math.round(rect.top);
+    HEAP32[(place >> 2) + 2] = Math.round(rect.right);
+    HEAP32[(place >> 2) + 3] = Math.round(rect.bottom);
+    return 1;
+  },
+
+  page_screen: function(place) {
+    HEAP32[place >> 2] = 0;
+    HEAP32[(place >> 2) + 1] = 0;
+    HEAP32[(place >> 2) + 2] = document.documentElement.clientWidth;
+    HEAP32[(place >> 2) + 3] = document.documentElement.clientHeight;
+  },
+
+  page_openbox__deps: ['$page'],
+  page_openbox: function(error, caption, captionlength, text, textlength) {
+    var box = page.box || page.makebox();
+    box.querySelector('.caption').textContent = page.text(caption, captionlength);
+    box.querySelector('#boxtext').textContent = page.text(text, textlength);
+    box.classList.toggle('error', !!error);
+    box.style.left = '';
+    box.style.top = '';
+    box.style.margin = '';
+    if (document.activeElement && document.activeElement !== document.body &&
+        !box.contains(document.activeElement))
+      page.wanted = document.activeElement;
+    page.quitpressed = false;
+    box.showModal();
+    box.querySelector('button').focus();
+  },
+
+  page_boxrect__deps: ['$page'],
+  page_boxrect: function(place) {
+    var rect = page.box.getBoundingClientRect();
+    HEAP32[place >> 2] = Math.round(rect.left);
+    HEAP32[(place >> 2) + 1] = Math.round(rect.top);
+    HEAP32[(place >> 2) + 2] = Math.round(rect.right);
+    HEAP32[(place >> 2) + 3] = Math.round(rect.bottom);
+  },
+
+  page_movebox__deps: ['$page'],
+  page_movebox: function(left, top) {
+    var style = page.box.style;
+    style.margin = '0';
+    style.left = left + 'px';
+    style.top = top + 'px';
+  },
+
+  page_boxopen__deps: ['$page'],
+  page_boxopen: function() {
+    return page.box && page.box.open ? 1 : 0;
+  },
+
+  page_quitpressed__deps: ['$page'],
+  page_quitpressed: function() {
+    var pressed = page.quitpressed;
+    page.quitpressed = false;
+    return pressed ? 1 : 0;
+  },
+
+  // Ctrl+Q ends the program from anywhere on the page, a box included. The
+  // key reaches no control. With a box open the program waits inside it:
+  // the box closes and the program learns of the key as it returns.
+  page_installquitkey__deps: ['$page'],
+  page_installquitkey: function() {
+    if (page.quitkey) return;
+    page.quitkey = function(event) {
+      if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;
+      if (event.code !== 'KeyQ' && event.key !== 'q' && event.key !== 'Q') return;
+      event.preventDefault();
+      event.stopPropagation();
+      if (page.box && page.box.open) {
+        page.quitpressed = true;
+        page.box.close();
+      } else {
+        page.enter('quorvex_quitkey', 0);
+      }
+    };
+    window.addEventListener('keydown', page.quitkey, true);
+  },
+
+  // The program is running: the page's events reach it from now on. The
+  // keyboard the player gives a field is where the game wants it too.
+  page_run__deps: ['$page'],
+  page_run: function() {
+    document.addEventListener('focusin', function(event) {
+      if (!page.box || !page.box.contains(event.target)) page.wanted = event.target;
+    });
+    var loading = document.getElementById('loading');
+    if (loading) loading.remove();
+    // A game pixel is a whole number of the display's pixels, so the view
+    // stays crisp on a dense display: the windows are shown at the largest
+    // whole number of display pixels a page pixel gives (the display's
+    // density, browser zoom included), at least one.
+    var scale = function() {
+      var density = window.devicePixelRatio || 1;
+      document.getElementById('desktop').style.zoom = Math.max(1, Math.floor(density)) / density;
+    };
+    window.addEventListener('resize', scale);
+    scale();
+  },
+});
