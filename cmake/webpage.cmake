@@ -15,3 +15,14 @@ target_link_options(quorvex PRIVATE
   --js-library=${webdir}/page.js
   --pre-js=${webdir}/seed.js
   --shell-file=${webdir}/shell.html)
+
+# The page in one file for a static host: quorvex-VERSION-web.zip holds the
+# three files at its top, to unpack into the folder the host serves.
+set(webzip ${PROJECT_BINARY_DIR}/quorvex-${PROJECT_VERSION}-web.zip)
+add_custom_command(OUTPUT ${webzip}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${webzip} --format=zip
+    quorvex.html quorvex.js quorvex.wasm
+  DEPENDS quorvex
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  COMMENT "Packing the page into quorvex-${PROJECT_VERSION}-web.zip")
+add_custom_target(webzip ALL DEPENDS ${webzip})
