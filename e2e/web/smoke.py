@@ -9,6 +9,8 @@ seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box; the
 view crisp on dense displays. Screenshots of the settings screen and of the mission go
 to the output folder.
   smoke.py ADDRESS OUTDIR      (ADDRESS: where quorvex.html is served)
+  smoke.py ADDRESS OUTDIR --settings   the settings screen alone, to see a
+                                       copy of the page load and start
 Run with Debian's own python3, which has its selenium."""
 
 import sys
@@ -269,18 +271,21 @@ def densedisplay(address):
 
 def main():
     address, outdir = sys.argv[1], sys.argv[2]
+    settingsonly = sys.argv[3:] == ["--settings"]
     with tempfile.TemporaryDirectory() as profile:
         driver = browser(profile)
         try:
             settingsscreen(driver, address, outdir)
-            badsetting(driver, address, outdir)
-            mission(driver, address, outdir)
-            leaving(driver, address)
+            if not settingsonly:
+                badsetting(driver, address, outdir)
+                mission(driver, address, outdir)
+                leaving(driver, address)
             for entry in driver.get_log("browser"):
                 print("browser: " + entry["message"])
         finally:
             driver.quit()
-    densedisplay(address)
+    if not settingsonly:
+        densedisplay(address)
     print("%d failed" % len(failures))
     return 1 if failures else 0
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Serves the browser build's folder on 127.0.0.1 with a plain static server
 # and plays it in headless Chromium (smoke.py); the screenshots go to OUTDIR.
-#   smoke.sh BUILDDIR [OUTDIR]
+# With --settings, only the settings screen is checked (smoke.py --settings).
+#   smoke.sh BUILDDIR [OUTDIR [--settings]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -15,4 +16,4 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 # Debian's python3, which has Debian's selenium; the first on the PATH may not.
-/usr/bin/python3 "$here/smoke.py" "http://127.0.0.1:$port/quorvex.html" "$out"
+/usr/bin/python3 "$here/smoke.py" "http://127.0.0.1:$port/quorvex.html" "$out" "${@:3}"
