@@ -7,7 +7,10 @@
 # text-to-number conversion. Between them, the Windows program, built with
 # MinGW-w64: its tests and fuzzed missions, its end-to-end run (beside the
 # Linux program) and its packages' install round trip, all under Wine in a
-# private X server; at the end, the robustness figures of both programs.
+# private X server; then the browser build, built with Emscripten: played in
+# headless Chromium, its view matched pixel for pixel with the Linux
+# program's, its ZIP unpacked, served and loaded; at the end, the robustness
+# figures of both desktop programs.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh test
@@ -20,6 +23,7 @@ tools/goldenfigures.sh build/ci
 tools/windowstests.sh -j2
 bash e2e/windows/run.sh build/windows-ci/quorvex.exe build/ci/quorvex
 bash packaging/windows/checkinstall.sh build/windows-ci
+tools/webtests.sh build/ci/quorvex
 
 tools/build.sh sanitize
 ctest --preset sanitize

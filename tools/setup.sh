@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages:
 #   tools/setup.sh play   building and playing it (also without a display)
-#   tools/setup.sh        that and what its tests and benchmarks need, the
-#                         Windows build and Wine to run it among them
+#   tools/setup.sh web    building the browser build (./play.sh --web)
+#   tools/setup.sh        what play needs and what the tests and benchmarks
+#                         need: the Windows build and Wine to run it, the
+#                         browser build and Chromium to play it, among them
 # Does nothing when everything is there already.
 set -euo pipefail
 
@@ -21,11 +23,21 @@ test=(
   dbus-x11 at-spi2-core python3-pyatspi
   valgrind
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis unzip
+  emscripten node-acorn chromium chromium-driver python3-selenium curl
+)
+# The browser build (Emscripten, and the acorn parser its optimizer runs
+# under node, which cmake/emscripten.cmake looks for) and the plain static
+# server ./play.sh --web serves it with.
+web=(
+  cmake make
+  emscripten node-acorn
+  python3
 )
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
+  web) packages=("${web[@]}") ;;
   test) packages=("${play[@]}" "${test[@]}") ;;
-  *) echo "usage: tools/setup.sh [play|test]" >&2; exit 2 ;;
+  *) echo "usage: tools/setup.sh [play|web|test]" >&2; exit 2 ;;
 esac
 
 missing=()
