@@ -1,6 +1,6 @@
 #pragma once
 // What a desktop backend provides: everything the layer needs of a desktop,
-// and nothing else. A backend is a folder of platform/ (qt/, win32/), the
+// and nothing else. A backend is a folder of platform/ (qt/, win32/, web/), the
 // only place its toolkit appears; it defines its own `struct
 // TControlHandle` (the control on its desktop) and `struct
 // TApplication::Desktop` (its connection to the desktop, the one owner of
