@@ -247,6 +247,37 @@ fight() {
     check "the log reads \"[6] died.\" and nothing more"
 }
 
+# The known fight played on the Linux program, for another build's views to
+# be held against: the first picture and after A, A, each cut to the view
+# (671 pixels square at 51, 51) as linux.NAME.view.png.
+fightshots=(start struck1 struck2)
+# The view of shot SHOT as NAME.view.png.
+cutview() { convert "$work/$1.png" -crop 671x671+51+51 +repage "$work/$2.view.png"; }
+linuxfightviews() {
+    startprogram
+    beginmissiondismissed
+    settledshot start
+    latest=start
+    play A struck1
+    play A struck2
+    quitandwait "the Linux program, mission"
+    local name
+    for name in "${fightshots[@]}"; do
+        cutview "$name" "linux.$name"
+    done
+}
+
+# Fails unless BUILD.NAME.view.png is linux.NAME.view.png, pixel for pixel,
+# for each shot of the fight.
+sameaslinux() {
+    local name
+    for name in "${fightshots[@]}"; do
+        same "$1.$name.view" "linux.$name.view" ||
+            fail "the view after \"$name\" differs between the builds: $(compare -metric AE \
+                "$work/$1.$name.view.png" "$work/linux.$name.view.png" null: 2>&1) pixels"
+    done
+}
+
 # The level's part of a view grid, actors shown.
 levelpicture() {
     awk 'NF { sub(/^ +/, ""); sub(/ +$/, ""); print }' "$work/$1.grid"

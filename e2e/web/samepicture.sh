@@ -12,13 +12,7 @@ source "$(dirname "$0")/../xsession.sh" "$2" none
 source "$here/missionsteps.sh"
 
 startxserver
-startprogram
-beginmissiondismissed
-settledshot start
-latest=start
-play A struck1
-play A struck2
-quitandwait "the Linux program, mission"
+linuxfightviews
 
 port=$((20000 + RANDOM % 20000))
 python3 -m http.server --bind 127.0.0.1 --directory "$web" "$port" >"$work/server.log" 2>&1 &
@@ -28,11 +22,8 @@ mkdir "$work/web"
 /usr/bin/python3 "$here/web/views.py" "http://127.0.0.1:$port/quorvex.html" "$work/web" ||
     fail "the browser build did not play the mission"
 
-for name in start struck1 struck2; do
-    convert "$work/$name.png" -crop 671x671+51+51 +repage "$work/linux.$name.view.png"
+for name in "${fightshots[@]}"; do
     convert "$work/web/$name.png" -alpha off "$work/web.$name.view.png"
-    same "web.$name.view" "linux.$name.view" ||
-        fail "the view after \"$name\" differs between the builds: $(compare -metric AE \
-            "$work/web.$name.view.png" "$work/linux.$name.view.png" null: 2>&1) pixels"
 done
+sameaslinux web
 check "the view is the same, pixel for pixel, in the browser and on Linux: the first picture and after A, A"

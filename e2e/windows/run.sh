@@ -88,24 +88,9 @@ quitandwait "mission"
 
 # The same seed and keys on the Linux program: the view, 671 pixels square
 # at 51, 51 on both, must be the same pixel for pixel.
-shots=(start struck1 struck2)
-for name in "${shots[@]}"; do mv "$work/$name.png" "$work/windows.$name.png"; done
+for name in "${fightshots[@]}"; do mv "$work/$name.png" "$work/windows.$name.png"; done
 linuxbuild
-startprogram
-beginmissiondismissed
-settledshot start
-latest=start
-play A struck1
-play A struck2
-quitandwait "the Linux program, mission"
-for name in "${shots[@]}"; do
-    for build in windows linux; do
-        source=$name
-        [ "$build" = linux ] || source=windows.$name
-        convert "$work/$source.png" -crop 671x671+51+51 +repage "$work/$build.$name.view.png"
-    done
-    same "windows.$name.view" "linux.$name.view" ||
-        fail "the view after \"$name\" differs between the builds: $(compare -metric AE \
-            "$work/windows.$name.view.png" "$work/linux.$name.view.png" null: 2>&1) pixels"
-done
+linuxfightviews
+for name in "${fightshots[@]}"; do cutview "windows.$name" "windows.$name"; done
+sameaslinux windows
 check "the view is the same, pixel for pixel, on both builds: the first picture and after A, A"
