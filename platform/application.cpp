@@ -11,6 +11,11 @@ TApplication Application;
 TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
+void TApplication::Initialize(int &argc, char **argv) {
+    if (desktop_ == nullptr) desktop_.reset(connectdesktop(argc, argv));
+    installquitkey();
+}
+
 int TApplication::Run() {
     int result = 0;
     if (MainForm != nullptr) {

@@ -18,16 +18,21 @@
 //   TImage     TImage() ~TImage Canvas Refresh
 // The members of platform/application.h that the shared
 // platform/application.cpp does not define:
-//   TApplication::Initialize SetDesktopEntry; EndDesktop::operator()
+//   TApplication::SetDesktopEntry; EndDesktop::operator()
 // and the functions below. Everything else (the control tree, the tab
 // order, events and the escaped exception's box, where a box stands, the
 // message sink, the Quit key's flag, the run of the program) is shared.
+#include "platform/application.h"
 #include "platform/backend/boxrule.h"
 #include "platform/messages.h"
 
 #include <vector>
 
 struct TControlHandle;
+
+// Connects the program to the desktop, once: its connection, or nullptr
+// when the program is connected already (a check's own connection).
+TApplication::Desktop *connectdesktop(int &argc, char **argv);
 
 // Ends the desktop's control behind a handle that goes, and the handle.
 void destroycontrol(TControlHandle *handle);

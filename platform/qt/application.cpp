@@ -17,9 +17,9 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-void TApplication::Initialize(int &argc, char **argv) {
-    if (QApplication::instance() == nullptr) desktop_.reset(new Desktop(argc, argv));
-    installquitkey();
+TApplication::Desktop *connectdesktop(int &argc, char **argv) {
+    if (QApplication::instance() != nullptr) return nullptr;
+    return new TApplication::Desktop(argc, argv);
 }
 
 void TApplication::SetDesktopEntry(const std::string &appid) {

@@ -14,9 +14,8 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-void TApplication::Initialize(int &, char **) {
-    if (desktop_ == nullptr) desktop_.reset(new Desktop);
-    installquitkey();
+TApplication::Desktop *connectdesktop(int &, char **) {
+    return new TApplication::Desktop;
 }
 
 // The page is the program's entry; its title and icon are the page's own.

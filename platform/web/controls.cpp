@@ -50,7 +50,7 @@ void chaintaborder(TControlHandle &, const std::vector<TControlHandle *> &fields
 TRect shownplace(const TControlHandle &control) {
     int place[4];
     if (page_rect(&control, place) == 0) return {};
-    return {place[0], place[1], place[2], place[3]};
+    return rectof(place);
 }
 
 // ---- TControl

@@ -12,10 +12,6 @@ namespace {
 // Milliseconds between two looks at whether the box is still open.
 constexpr unsigned waitstep = 15;
 
-TRect rectof(const int (&place)[4]) {
-    return {place[0], place[1], place[2], place[3]};
-}
-
 class ModalBoxes : public MessageSink {
   public:
     void show(messagekind kind, const std::string &caption, const std::string &text) override {

@@ -3,6 +3,8 @@
 // page, known to the page by its handle's address. These functions are
 // written in JavaScript (platform/web/page.js); only the browser backend
 // sees this file.
+#include "platform/backend/boxrule.h"
+
 #include <cstddef>
 #include <string>
 
@@ -55,3 +57,7 @@ inline void pagesettext(const TControlHandle *control, const std::string &text) 
     page_settext(control, text.data(), text.size());
 }
 std::string pagetext(const TControlHandle *control);
+// A place the page wrote (left, top, right, bottom) as the layer's.
+inline TRect rectof(const int (&place)[4]) {
+    return {place[0], place[1], place[2], place[3]};
+}

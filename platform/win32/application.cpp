@@ -28,9 +28,8 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-void TApplication::Initialize(int &, char **) {
-    if (desktop_ == nullptr) desktop_.reset(new Desktop);
-    installquitkey();
+TApplication::Desktop *connectdesktop(int &, char **) {
+    return new TApplication::Desktop;
 }
 
 // The taskbar knows the program by its exe, whose resources carry its icon.
