@@ -1,20 +1,38 @@
-# The page players get: quorvex.html with quorvex.js and quorvex.wasm beside
-# it, a static page any web server can serve.
+# The browser's programs: the game's page, and the checks' programs run in
+# headless Chromium (testsupport/web/). Each is NAME.html with NAME.js and
+# NAME.wasm beside it, a static page any web server can serve, on the page
+# the game has (shell.html) and through the same page code (page.js).
 set(webdir ${PROJECT_SOURCE_DIR}/platform/web)
-set_target_properties(quorvex PROPERTIES SUFFIX .html
-  LINK_DEPENDS "${webdir}/shell.html;${webdir}/page.js;${webdir}/seed.js")
+function(quorvex_webprogram target)
+  set_target_properties(${target} PROPERTIES SUFFIX .html)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    "${webdir}/shell.html;${webdir}/page.js")
+  target_link_options(${target} PRIVATE
+    # Its end ends the program: its objects go, and the page says so.
+    -sEXIT_RUNTIME=1
+    -sALLOW_MEMORY_GROWTH=1
+    # Debian's emcc 3.1.6 fails calling its HTML minifier; the page is small.
+    -sMINIFY_HTML=0
+    --js-library=${webdir}/page.js
+    --shell-file=${webdir}/shell.html)
+endfunction()
+
+# A program of checks in the page, run in headless Chromium by the build's
+# emulator (testsupport/web/run.py): its arguments come from the address,
+# its output and exit status go back to the runner (testpage.js).
+function(quorvex_webchecks target)
+  quorvex_webprogram(${target})
+  set(testpage ${PROJECT_SOURCE_DIR}/testsupport/web/testpage.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${testpage})
+  target_link_options(${target} PRIVATE --pre-js=${testpage})
+endfunction()
+
+quorvex_webprogram(quorvex)
+set_property(TARGET quorvex APPEND PROPERTY LINK_DEPENDS "${webdir}/seed.js")
 target_link_options(quorvex PRIVATE
   # A message box waits inside the program while the page runs on.
   -sASYNCIFY
-  # Quit ends the program: its objects go, and the page says so.
-  -sEXIT_RUNTIME=1
-  -sALLOW_MEMORY_GROWTH=1
-  # Debian's emcc 3.1.6 fails calling its HTML minifier; the page is small.
-  -sMINIFY_HTML=0
-  -sEXPORTED_RUNTIME_METHODS=ccall
-  --js-library=${webdir}/page.js
-  --pre-js=${webdir}/seed.js
-  --shell-file=${webdir}/shell.html)
+  --pre-js=${webdir}/seed.js)
 
 # The page in one file for a static host: quorvex-VERSION-web.zip holds the
 # three files at its top, to unpack into the folder the host serves.

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The browser build and its checks: builds the web-ci preset (Emscripten,
-# warnings as errors, the page and its ZIP), then plays the page in headless
-# Chromium (e2e/web/smoke.sh), sees its view match the Linux program's pixel
-# for pixel (e2e/web/samepicture.sh, beside LINUX_QUORVEX), and unpacks the
-# ZIP into a fresh folder, serves that and sees the settings screen there.
+# warnings as errors, the page, its ZIP and the checks' pages), runs the
+# unit tests in headless Chromium (ctest), plays the same fuzzed missions as
+# the Linux program and sees the same summary (e2e/web/samefuzz.sh), plays
+# the page as a player (e2e/web/smoke.sh), sees its view match the Linux
+# program's pixel for pixel (e2e/web/samepicture.sh), and unpacks the ZIP
+# into a fresh folder, serves that and sees the settings screen there.
 # Each stage's time is printed; the first check that fails ends the script
 # with its failure.
-#   tools/webtests.sh [LINUX_QUORVEX]      (build/ci/quorvex unless given)
+#   tools/webtests.sh [LINUXBUILD]      (build/ci unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-linux=${1:-build/ci/quorvex}
+linux=${1:-build/ci}
 
 stage() {
   local name=$1 start=$SECONDS
@@ -38,7 +40,9 @@ zipped() {
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
 stage "web-ci build" build
+stage "unit tests in Chromium" ctest --preset web-ci
+stage "fuzzed missions, as on Linux" e2e/web/samefuzz.sh build/web-ci "$linux/robust/missionfuzz"
 stage "smoke check in Chromium" e2e/web/smoke.sh build/web-ci
-stage "same picture as the Linux program" bash e2e/web/samepicture.sh build/web-ci "$linux"
+stage "same picture as the Linux program" bash e2e/web/samepicture.sh build/web-ci "$linux/quorvex"
 stage "the ZIP, unpacked and served" zipped
 echo "webtests: all passed ($SECONDS s)"

@@ -13,15 +13,18 @@ to the output folder.
                                        copy of the page load and start
 Run with Debian's own python3, which has its selenium."""
 
+import os
 import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "testsupport", "web"))
+from chromium import browser  # noqa: E402
 
 STAGES = ["Random level...", "Level borders..."] + ["Close spots..."] * 4
 FIELDS = {"Screensize": (72, 8), "Level": (144, 40), "Walls%": (224, 40), "Actors": (144, 64)}
@@ -44,17 +47,6 @@ def waitfor(condition, what, seconds=20):
             return value
         time.sleep(0.05)
     raise AssertionError("timed out waiting for " + what)
-
-
-def browser(profile, *flags):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--no-first-run", "--window-size=1100,900",
-                 "--user-data-dir=" + profile) + flags:
-        options.add_argument(flag)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def shownwindow(driver):

@@ -15,6 +15,7 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
 }
 
 TApplication::Desktop *connectdesktop(int &, char **) {
+    page_connect();
     return new TApplication::Desktop;
 }
 
@@ -25,6 +26,7 @@ void TApplication::SetDesktopEntry(const std::string &) {}
 // program alive, and the run goes on in the entries below, until one of them
 // answers that the program is to end.
 int runeventloop() {
+    if (auto *desktop = TApplication::Desktop::current()) desktop->running = true;
     page_run();
     emscripten_exit_with_live_runtime();
     return 0;
@@ -50,7 +52,7 @@ namespace {
 // back in the page.
 int endnow() {
     const auto *desktop = TApplication::Desktop::current();
-    return desktop != nullptr && desktop->ending ? 1 : 0;
+    return desktop != nullptr && desktop->running && desktop->ending ? 1 : 0;
 }
 
 } // namespace

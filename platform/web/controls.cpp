@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/backend/backend.h"
+#include "platform/backend/labeltext.h"
 #include "platform/web/controlhandle.h"
 #include "platform/web/desktop.h"
 
@@ -184,7 +185,9 @@ std::string TLabel::Caption() const {
 
 void TLabel::SetCaption(const std::string &caption) {
     handle().caption = caption;
-    pagesettext(&handle(), caption);
+    // The key mark is no letter of the text shown, nor of the name its
+    // field is read by.
+    pagesettext(&handle(), labelname(caption));
     SetWidth(page_textwidth(&handle()));
 }
 

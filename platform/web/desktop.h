@@ -3,6 +3,8 @@
 // state: made by Application.Initialize, ended with the program.
 #include "platform/application.h"
 
+#include <functional>
+
 struct TApplication::Desktop {
     // The program's connection; nullptr before Initialize.
     static Desktop *current() { return Application.desktop_.get(); }
@@ -10,6 +12,14 @@ struct TApplication::Desktop {
     // The program is to end once the event it handles is done: its main
     // window closed, or the Quit key was pressed.
     bool ending = false;
+    // The browser runs the program's events (Application.Run). A program of
+    // checks never runs them: its Quit key, like its main window's close,
+    // ends no run, as on the desktop.
+    bool running = false;
+
+    // What a check runs on each real box while it is open, in place of the
+    // player (platform/backend/testhooks.h).
+    std::function<void()> boxwatch;
 };
 
 namespace web {

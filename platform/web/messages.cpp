@@ -2,10 +2,13 @@
 // program's picture. The program waits inside show() until the player has
 // dismissed the box, the page running on meanwhile (Asyncify).
 #include "platform/backend/backend.h"
+#include "platform/backend/testhooks.h"
 #include "platform/web/desktop.h"
 #include "platform/web/page.h"
 
 #include <emscripten/emscripten.h>
+
+#include <utility>
 
 namespace {
 
@@ -23,13 +26,23 @@ class ModalBoxes : public MessageSink {
         page_screen(screen);
         const TRect place = placebox(rectof(box), shownpicture(), rectof(screen));
         page_movebox(place.Left, place.Top);
+        if (const auto *desktop = TApplication::Desktop::current();
+            desktop != nullptr && desktop->boxwatch) {
+            const auto watch = desktop->boxwatch; // which may end the watch
+            watch();
+        }
         while (page_boxopen())
             emscripten_sleep(waitstep);
+        page_closedbox();
         if (page_quitpressed()) web::quitkeypressed();
     }
 };
 
 } // namespace
+
+void watchrealboxes(std::function<void()> opened) {
+    if (auto *desktop = TApplication::Desktop::current()) desktop->boxwatch = std::move(opened);
+}
 
 MessageSink &modalboxes() {
     static ModalBoxes boxes;

@@ -41,9 +41,14 @@ void page_openbox(int error, const char *caption, std::size_t captionlength, con
 void page_boxrect(int *place);
 void page_movebox(int left, int top);
 int page_boxopen();
+// The box has closed: the keyboard goes back where the game wants it.
+void page_closedbox();
 // Whether the Quit key closed the last box; asks once.
 int page_quitpressed();
 
+// Connects the program to the page: the keyboard's focus followed, Tab kept
+// within a window.
+void page_connect();
 void page_installquitkey();
 void page_run();
 }

@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
     busy: false,         // the program is handling an event (or waits in a box)
     waiting: [],         // the events that came meanwhile: [entry, handle]
     quitpressed: false,  // the Quit key closed the open box
+    boxing: false,       // a box is open, or has closed and the program not run on
     box: null,
 
     el: function(id) { return page.elements[id]; },
@@ -40,11 +41,17 @@ mergeInto(LibraryManager.library, {
         page.busy = false;
         throw error;
       };
+      // The entry runs at once. Waiting in a box, it hands control back
+      // to the page (Asyncify unwinds it) and the event is done when the
+      // entry has returned at last.
+      var ending;
       try {
-        Promise.resolve(ccall(entry, 'number', ['number'], [id], {async: true})).then(done, failed);
+        ending = Module['_' + entry](id);
       } catch (error) {
         failed(error);
       }
+      if (typeof Asyncify === 'object' && Asyncify.currData) Asyncify.whenDone().then(done, failed);
+      else done(ending);
     },
     // Ends the program, its main window closed or the Quit key pressed: its
     // objects go (the windows and their elements), and the page says that
@@ -67,15 +74,14 @@ mergeInto(LibraryManager.library, {
           '<div class="message"><span class="icon" aria-hidden="true"></span>' +
           '<p id="boxtext"></p></div>' +
           '<form method="dialog"><button>OK</button></form>';
-      // When the box closes the browser hands the keyboard to the page:
-      // it goes back where the game wants it.
-      box.addEventListener('close', function() {
-        var back = page.wanted;
-        if (back && back.isConnected && back.getClientRects().length > 0) back.focus({preventScroll: true});
-      });
       document.body.appendChild(box);
       page.box = box;
       return box;
+    },
+    // Only the fields take the keyboard, as on the desktop: a press on the
+    // view, the log or a panel leaves it where it is.
+    keepkeyboard: function(element) {
+      element.addEventListener('mousedown', function(event) { event.preventDefault(); });
     },
     shown: function(element) {
       if (!element || !element.isConnected || element.getClientRects().length === 0) return false;
@@ -103,6 +109,7 @@ mergeInto(LibraryManager.library, {
       element.readOnly = true;
       element.wrap = 'off';
       element.tabIndex = -1;
+      page.keepkeyboard(element);
     } else if (kind === 5) {
       element.setAttribute('role', 'img');
       var canvas = document.createElement('canvas');
@@ -110,7 +117,7 @@ mergeInto(LibraryManager.library, {
       canvas.width = 0;
       canvas.height = 0;
       element.appendChild(canvas);
-      element.addEventListener('mousedown', function(event) { event.preventDefault(); });
+      page.keepkeyboard(element);
       element.addEventListener('click', function() { page.enter('quorvex_click', id); });
     }
     var parent = parentid ? page.el(parentid) : document.getElementById('desktop');
@@ -172,12 +179,14 @@ mergeInto(LibraryManager.library, {
       element.value = text;
     } else if (element.className === 'window') {
       document.title = text;
+      element.setAttribute('aria-label', text);
     } else if (element.className === 'panel') {
       var button = element.querySelector('button.caption');
       if (!button && text !== '') {
         button = document.createElement('button');
         button.className = 'caption';
         button.tabIndex = -1;
+        page.keepkeyboard(button);
         button.addEventListener('click', function() { page.enter('quorvex_click', id); });
         element.insertBefore(button, element.firstChild);
       }
@@ -236,13 +245,13 @@ mergeInto(LibraryManager.library, {
   page_focus: function(id) {
     var element = page.el(id);
     page.wanted = element;
-    if (!page.box || !page.box.open) element.focus({preventScroll: true});
+    if (!page.boxing) element.focus({preventScroll: true});
   },
 
   page_focused__deps: ['$page'],
   page_focused: function(id) {
     var element = page.el(id);
-    if (page.box && page.box.open) return page.wanted === element;
+    if (page.boxing) return page.wanted === element;
     return document.activeElement === element;
   },
 
@@ -276,6 +285,8 @@ mergeInto(LibraryManager.library, {
     context.putImageData(picture, 0, 0);
     // Where the picture came from, for a check that reads both.
     canvas.source = {pixels: pixels, stride: stride};
+    // A check's driver learns of each paint (testsupport/web/).
+    if (page.painted) page.painted(id);
   },
 
   page_rect__deps: ['$page'],
@@ -310,6 +321,7 @@ mergeInto(LibraryManager.library, {
         !box.contains(document.activeElement))
       page.wanted = document.activeElement;
     page.quitpressed = false;
+    page.boxing = true;
     box.showModal();
     box.querySelector('button').focus();
   },
@@ -334,6 +346,15 @@ mergeInto(LibraryManager.library, {
   page_boxopen__deps: ['$page'],
   page_boxopen: function() {
     return page.box && page.box.open ? 1 : 0;
+  },
+
+  // The box has closed and the program runs on: the keyboard goes back where
+  // the game wants it, whatever the browser gave it to.
+  page_closedbox__deps: ['$page'],
+  page_closedbox: function() {
+    page.boxing = false;
+    var back = page.wanted;
+    if (page.shown(back)) back.focus({preventScroll: true});
   },
 
   page_quitpressed__deps: ['$page'],
@@ -364,15 +385,43 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', page.quitkey, true);
   },
 
-  // The program is running: the page's events reach it from now on. The
-  // keyboard the player gives a field is where the game wants it too.
-  page_run__deps: ['$page'],
-  page_run: function() {
+  // The program's connection to the page. The keyboard the player gives a
+  // field is where the game wants it too. Tab moves it through the fields
+  // of the window it is in, in their tab order, and from the last back to
+  // the first (Shift+Tab the other way), as on the desktop: it never leaves
+  // the window for the rest of the page. The page's state is open to the
+  // checks' driver (testsupport/web/).
+  page_connect__deps: ['$page'],
+  page_connect: function() {
+    if (page.connected) return;
+    page.connected = true;
+    // From a box's opening until the program runs on after it, the focus
+    // the browser moves (into the box, back out of it) is not the game's.
     document.addEventListener('focusin', function(event) {
-      if (!page.box || !page.box.contains(event.target)) page.wanted = event.target;
+      if (!page.boxing) page.wanted = event.target;
+    });
+    document.addEventListener('keydown', function(event) {
+      if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+      var window = event.target.closest && event.target.closest('#desktop .window');
+      if (!window) return;
+      event.preventDefault();
+      var fields = Array.prototype.filter.call(window.querySelectorAll('input'), function(field) {
+        return field.tabIndex > 0 && !field.disabled && page.shown(field);
+      }).sort(function(one, other) { return one.tabIndex - other.tabIndex; });
+      if (fields.length === 0) return;
+      var at = fields.indexOf(event.target);
+      var step = event.shiftKey ? fields.length - 1 : 1;
+      var next = at < 0 ? (event.shiftKey ? fields.length - 1 : 0) : (at + step) % fields.length;
+      fields[next].focus({preventScroll: true});
     });
     var loading = document.getElementById('loading');
     if (loading) loading.remove();
+    Module['page'] = page;
+  },
+
+  // The program is running: the page's events reach it from now on.
+  page_run__deps: ['$page'],
+  page_run: function() {
     // A game pixel is a whole number of the display's pixels, so the view
     // stays crisp on a dense display: the windows are shown at the largest
     // whole number of display pixels a page pixel gives (the display's

@@ -5,6 +5,8 @@
 // log by SetAccessibleName. The names are the ones the Qt desktop gives.
 #include "platform/win32/accessibility.h"
 
+#include "platform/backend/labeltext.h"
+
 #include "platform/win32/controlhandle.h"
 #include "platform/win32/controlwindows.h"
 #include "platform/win32/wintext.h"
@@ -14,29 +16,6 @@
 namespace win32 {
 
 namespace {
-
-// A label's text as the name of the control it names: its first single '&'
-// marks the key that reaches the control and is dropped, and "&&" is one
-// '&' shown, as the Qt desktop reads a label.
-std::string labelname(const std::string &text) {
-    std::string name;
-    bool marked = false;
-    for (std::string::size_type at = 0; at < text.size(); ++at) {
-        if (text[at] == '&' && at + 1 < text.size()) {
-            if (text[at + 1] == '&') {
-                name += '&';
-                ++at;
-                continue;
-            }
-            if (!marked) {
-                marked = true;
-                continue;
-            }
-        }
-        name += text[at];
-    }
-    return name;
-}
 
 // The name of the control, empty when it has none: the one given, else the
 // text of the label that names it, else a window's, panel's or label's own

@@ -159,4 +159,15 @@ TEST_F(MissionLayout, ClickOnTheViewOnlyGivesTheFocusBack) {
     EXPECT_TRUE(form->userinput.ReadOnly()) << "the click does not unlock the field";
 }
 
+// Only the fields take the keyboard, as on every desktop: a click on the
+// log or on a label leaves it in the command field, where the letters go.
+TEST_F(MissionLayout, ClickOnTheLogOrALabelLeavesTheKeyboardInTheCommandField) {
+    begin({.screensize = "61", .level = "abc"});
+    form->userinput.SetFocus();
+    click(form->debugmemo1);
+    EXPECT_TRUE(form->userinput.Focused()) << "after a click on the log";
+    click(form->Label1);
+    EXPECT_TRUE(form->userinput.Focused()) << "after a click on the title line";
+}
+
 } // namespace

@@ -82,6 +82,25 @@ TEST_P(RealBoxes, StandBesideTheLargestPictureShown) {
     EXPECT_EQ(besidelarger.frame.Top, form->Top() + larger.Top());
 }
 
+// When a box closes, the keyboard goes back where the game wants it: to the
+// field that held it, or to the one the game gave it while the box was open.
+TEST_P(RealBoxes, HandTheKeyboardBackAsTheyClose) {
+    const BoxRow &row = GetParam();
+    const RealMessages real;
+    form->settinglevelsize.SetFocus();
+    {
+        const auto watch = testdriver().watchboxes([](const TestDriver::Box &) {});
+        row.show(row.text);
+    }
+    EXPECT_TRUE(form->settinglevelsize.Focused()) << "the field that held the keyboard";
+    {
+        const auto watch = testdriver().watchboxes(
+            [this](const TestDriver::Box &) { form->settinglevelactors.SetFocus(); });
+        row.show(row.text);
+    }
+    EXPECT_TRUE(form->settinglevelactors.Focused()) << "the field given it while the box was open";
+}
+
 INSTANTIATE_TEST_SUITE_P(Messages, RealBoxes,
                          ::testing::Values(BoxRow{"stage message", ShowMessage, "Close spots..."},
                                            BoxRow{"error box", ShowErrorBox,

@@ -82,6 +82,9 @@ TEST(ScreenReaderLabels, ALabelNamesItsFieldByItsTextWithoutTheKeyMark) {
     TLabel label(window);
     TEdit field(window);
     label.SetFocusControl(field);
+    // A screen reader reads what is on the screen (the browser names no
+    // control of a hidden page element).
+    ASSERT_TRUE(testdriver().show(window));
     for (const row &r : rows) {
         SCOPED_TRACE(r.row);
         label.SetCaption(r.caption);

@@ -1,0 +1,64 @@
+#!/usr/bin/python3
+"""Runs a program of checks built for the browser (NAME.html, beside its
+.js and .wasm) in headless Chromium, as a test program runs on a desktop:
+its arguments go to it through the page's address, what it prints comes
+out here as it prints it, and its exit status is this script's. It is the
+browser build's emulator: ctest starts every test program through it.
+  run.py PROGRAM.html [ARGUMENTS...]
+Run with Debian's own python3, which has its selenium."""
+
+import os
+import sys
+import tempfile
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import chromium  # noqa: E402
+
+# Chromium's own accessible names, as its screen readers get them
+# (element.computedName), for the driver's screenreadername.
+FLAGS = ("--enable-blink-features=ComputedAccessibilityInfo", "--window-size=1280,1024",
+         "--force-device-scale-factor=1")
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    if program.endswith(".js"):
+        program = program[:-3] + ".html"
+    if not os.path.isfile(program):
+        print("run.py: no program %s" % program, file=sys.stderr)
+        return 2
+    root = chromium.serve(os.path.dirname(program))
+    query = urllib.parse.urlencode([("arg", a) for a in sys.argv[2:]])
+    address = root + urllib.parse.quote(os.path.basename(program)) + ("?" + query if query else "")
+    with tempfile.TemporaryDirectory() as profile:
+        driver = chromium.browser(profile, *FLAGS)
+        try:
+            driver.get(address)
+            running = False  # inside a GoogleTest run, between its first and last line
+            while True:
+                lines, status = driver.execute_script(
+                    "var run = window.quorvexrun;"
+                    "return run ? [run.output.splice(0), run.status] : [[], null];")
+                for line in lines:
+                    print(line, flush=True)
+                    if line.startswith("[==========] Running "):
+                        running = True
+                    elif line.startswith("[==========] ") and " ran." in line:
+                        running = False
+                if status is not None:
+                    if running:
+                        print("run.py: the program ended before its tests had run", flush=True)
+                        return status or 1
+                    return status
+                time.sleep(0.05)
+        finally:
+            driver.quit()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
