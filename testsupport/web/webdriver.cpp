@@ -225,14 +225,22 @@ EM_JS(void, driver_install, (), {
 // key is named by its text (the empty name), text alone by no key at all.
 const char *keyname(testkey key) {
     switch (key) {
-    case testkey::character: return "";
-    case testkey::textonly: return "Unidentified";
-    case testkey::backspace: return "Backspace";
-    case testkey::deletekey: return "Delete";
-    case testkey::home: return "Home";
-    case testkey::enter: return "Enter";
-    case testkey::escape: return "Escape";
-    case testkey::tab: return "Tab";
+    case testkey::character:
+        return "";
+    case testkey::textonly:
+        return "Unidentified";
+    case testkey::backspace:
+        return "Backspace";
+    case testkey::deletekey:
+        return "Delete";
+    case testkey::home:
+        return "Home";
+    case testkey::enter:
+        return "Enter";
+    case testkey::escape:
+        return "Escape";
+    case testkey::tab:
+        return "Tab";
     }
     return "";
 }
@@ -316,9 +324,7 @@ class WebDriver : public TestDriver {
         return rectof(place);
     }
 
-    bool onscreen(const TControl &control) override {
-        return driver_shown(&control.handle()) != 0;
-    }
+    bool onscreen(const TControl &control) override { return driver_shown(&control.handle()) != 0; }
 
     bool showsat(const TForm &window, const TControl &control, int x, int y) override {
         return driver_showsat(&window.handle(), &control.handle(), x, y) != 0;
@@ -342,9 +348,7 @@ class WebDriver : public TestDriver {
         return std::make_unique<BoxWatch>(std::move(opened));
     }
 
-    bool quitkeyinbox() override {
-        return driver_keyinbox("", quitkeypress.typed.c_str(), 1) != 0;
-    }
+    bool quitkeyinbox() override { return driver_keyinbox("", quitkeypress.typed.c_str(), 1) != 0; }
 };
 
 } // namespace
