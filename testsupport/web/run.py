@@ -8,6 +8,7 @@ browser build's emulator: ctest starts every test program through it.
 Run with Debian's own python3, which has its selenium."""
 
 import os
+import signal
 import sys
 import tempfile
 import time
@@ -22,7 +23,39 @@ FLAGS = ("--enable-blink-features=ComputedAccessibilityInfo", "--window-size=128
          "--force-device-scale-factor=1")
 
 
+def descendants(pid):
+    """The processes started by the process, and theirs, read from /proc."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open("/proc/%s/stat" % entry) as stat:
+                    parent = int(stat.read().rpartition(")")[2].split()[1])
+            except (OSError, ValueError, IndexError):
+                continue
+            children.setdefault(parent, []).append(int(entry))
+    found, todo = [], [pid]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def ended(*_):
+    """ctest ends a test that overruns its time with SIGTERM. A page that
+    runs its checks keeps the browser busy, deaf to WebDriver: the driver
+    and the browser are ended outright, not left behind."""
+    for pid in descendants(os.getpid()):
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except OSError:
+            pass
+    os._exit(124)
+
+
 def main():
+    signal.signal(signal.SIGTERM, ended)
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
