@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 web=$1
 linux=$2
-# Views 1 … 99 (the first mission's view is 1, the last's 99).
+# Each mission draws its view from 1 … 99 (these six: up to 91).
 args=(--missions 6 --keys 300 --view 99 --first 1 --clock no)
 
 summary() { grep '^robustness: ' | sed 's/, [0-9.]* s$//'; }
