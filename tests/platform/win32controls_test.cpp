@@ -175,7 +175,8 @@ TEST_P(Win32ViewBlit, TheScreenShowsTheCanvasCrisply) {
             if (shown.at(x, y) == want) continue;
             if (wrong++ == 0)
                 first = "screen pixel " + IntToStr(x) + ", " + IntToStr(y) + ": " +
-                        hex(shown.at(x, y)) + " instead of " + hex(want);
+                        hex(shown.at(x, y)) +
+                        (want == 0 ? " of no game pixel" : " instead of " + hex(want));
         }
     EXPECT_EQ(wrong, 0) << first;
     // Each game column and row in turn, as a run of screen pixels within a
