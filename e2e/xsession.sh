@@ -158,10 +158,11 @@ dismissdialog() {
     within $((10 * slowness)) dialogclosed || fail "the message box $dialog did not close on Return"
 }
 
-# Clicks Begin Mission and dismisses its six stage messages one by one,
-# running command $1 with each message's number (1 … 6) while it is open.
+# Clicks Begin Mission (at 52, 52 in the window, or at $2, $3) and dismisses
+# its six stage messages one by one, running command $1 with each message's
+# number (1 … 6) while it is open.
 stagesdismissed() {
-    clickat 52 52
+    clickat "${2:-52}" "${3:-52}"
     local n last=none
     for n in 1 2 3 4 5 6; do
         waitdialog "$last" || fail "stage message $n did not appear"

@@ -94,3 +94,46 @@ linuxfightviews
 for name in "${fightshots[@]}"; do cutview "windows.$name" "windows.$name"; done
 sameaslinux windows
 check "the view is the same, pixel for pixel, on both builds: the first picture and after A, A"
+
+# The desktop's own density, Wine's LogPixels setting, at 100 %, 150 % and
+# 200 %: the settings window and a mission the desktop's factor larger on
+# the screen, every place of the game's scaled by it (the nearest screen
+# pixel), and the view the same picture at each, nearest neighbour: no
+# colour of its own, and sampled back to the game's size, the picture at
+# 100 % pixel for pixel. A Screensize of 30 keeps the mission window on the
+# 1280 x 1024 screen at 200 %.
+ondesktop() { echo $((($1 * dpi + 48) / 96)); }
+densitymission() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        >"$work/logpixels.log" 2>&1 || fail "LogPixels could not be set: $(cat "$work/logpixels.log")"
+    startprogram
+    settledshot "settings.$dpi"
+    local width height expected
+    width=$(ondesktop 557) height=$(ondesktop 478)
+    expected="$(((1280 - width) / 2)) $(((1024 - height) / 2)) $width $height"
+    [ "$(geometry "$mainwindow")" = "$expected" ] ||
+        fail "at $dpi dpi the settings window stands at $(geometry "$mainwindow"), not at $expected"
+    check "at $dpi dpi: the settings window $width x $height, centred"
+    clickat "$(ondesktop 84)" "$(ondesktop 18)"
+    presskey ctrl+a
+    typetext 30
+    stagesdismissed : "$(ondesktop 52)" "$(ondesktop 52)"
+    settledshot "mission.$dpi"
+    expected="$(ondesktop 50) $(ondesktop 50) $(ondesktop 533) $(ondesktop 332)"
+    [ "$(geometry "$mainwindow")" = "$expected" ] ||
+        fail "at $dpi dpi the mission window stands at $(geometry "$mainwindow"), not at $expected"
+    local side=$(($(ondesktop 330))) at=$(($(ondesktop 50) + $(ondesktop 1)))
+    convert "$work/mission.$dpi.png" -crop "${side}x$side+$at+$at" +repage "$work/view.$dpi.png"
+    convert "$work/view.$dpi.png" -sample 330x330 "$work/sampled.$dpi.png"
+    quitandwait "at $dpi dpi"
+}
+colours() { convert "$work/$1.png" -unique-colors -depth 8 txt:- | awk 'NR > 1 { print $3 }'; }
+windowsbuild
+for dpi in 96 144 192; do densitymission; done
+for dpi in 144 192; do
+    [ "$(colours "view.$dpi")" = "$(colours view.96)" ] ||
+        fail "at $dpi dpi the view shows colours it does not show at 96 dpi"
+    same "sampled.$dpi" view.96 ||
+        fail "at $dpi dpi the view, sampled back, is not the view at 96 dpi"
+    check "at $dpi dpi: the mission window and the view $(ondesktop 330) pixels square, crisp"
+done

@@ -11,11 +11,11 @@
 void resetquitkey();
 
 #ifdef _WIN32
-// Screen pixels a game pixel on the Windows desktop, which otherwise takes
-// it from the desktop's density as the program starts: set by the checks
+// The Windows desktop's density in dots an inch (96 or more), which the
+// program otherwise takes from the desktop as it starts: set by the checks
 // to see a dense desktop's scaling on any desktop, before they make the
 // controls it applies to.
-void setpixelscale(int screenpixels);
+void setdesktopdpi(int dpi);
 #endif
 
 #ifdef __EMSCRIPTEN__

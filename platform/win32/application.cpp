@@ -5,6 +5,8 @@
 #include "platform/win32/controlwindows.h"
 #include "platform/win32/desktop.h"
 
+#include <algorithm>
+
 #include <commctrl.h>
 #include <objbase.h>
 
@@ -13,7 +15,7 @@
 // for their objects from their own process.
 TApplication::Desktop::Desktop()
     : com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))),
-      instance(GetModuleHandleW(nullptr)), scale(win32::desktopscale()) {
+      instance(GetModuleHandleW(nullptr)), dpi(win32::readdesktopdpi()) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     win32::registercontrolclasses(instance);
@@ -43,10 +45,10 @@ int runeventloop() {
     return got == 0 ? static_cast<int>(message.wParam) : 0;
 }
 
-int win32::pixelscale() {
-    return desktop().scale;
+int win32::desktopdpi() {
+    return desktop().dpi;
 }
 
-void setpixelscale(int screenpixels) {
-    win32::desktop().scale = screenpixels;
+void setdesktopdpi(int dpi) {
+    win32::desktop().dpi = std::max(dpi, win32::plaindpi);
 }

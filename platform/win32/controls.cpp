@@ -41,25 +41,27 @@ TRect shownplace(const TControlHandle &control) {
 
 // ---- TControl
 
+// Each of the four is scaled on its own, so each reads back as the game set
+// it; an edge may stand a screen pixel off the sum of two (pixelscale.h).
 int TControl::Left() const {
-    return boundsinparent(handle_->window).left / pixelscale();
+    return gamepixels(boundsinparent(handle_->window).left);
 }
 int TControl::Top() const {
-    return boundsinparent(handle_->window).top / pixelscale();
+    return gamepixels(boundsinparent(handle_->window).top);
 }
 int TControl::Width() const {
     const RECT bounds = boundsinparent(handle_->window);
-    return (bounds.right - bounds.left) / pixelscale();
+    return gamepixels(bounds.right - bounds.left);
 }
 int TControl::Height() const {
     const RECT bounds = boundsinparent(handle_->window);
-    return (bounds.bottom - bounds.top) / pixelscale();
+    return gamepixels(bounds.bottom - bounds.top);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    const int scale = pixelscale();
-    SetWindowPos(handle_->window, nullptr, left * scale, top * scale, std::max(width, 0) * scale,
-                 std::max(height, 0) * scale, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle_->window, nullptr, screenpixels(left), screenpixels(top),
+                 screenpixels(std::max(width, 0)), screenpixels(std::max(height, 0)),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TControl::SetVisible(bool visible) {
@@ -96,7 +98,7 @@ void TControl::SetColor(TColor colour) {
 
 void TControl::SetFont(const std::string &name, int height, TColor colour) {
     // A missing face falls back to a sans face of the desktop's choosing.
-    const HFONT font = CreateFontW(height * pixelscale(), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+    const HFONT font = CreateFontW(screenpixels(height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                    DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, widen(name).c_str());
     if (handle_->font != nullptr) DeleteObject(handle_->font);
@@ -218,7 +220,7 @@ void TLabel::SetCaption(const std::string &caption) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
     ReleaseDC(handle().window, dc);
-    SetWidth((size.cx + pixelscale() - 1) / pixelscale());
+    SetWidth(gamepixelscovering(size.cx, desktopdpi()));
     InvalidateRect(handle().window, nullptr, TRUE);
 }
 

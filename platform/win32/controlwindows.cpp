@@ -26,13 +26,15 @@ void registercontrolclasses(HINSTANCE instance) {
     RegisterClassExW(&type);
 }
 
-// The program is aware of the desktop's density (its manifest says so) and
-// scales by whole pixels only, so the picture stays crisp.
-int desktopscale() {
+// The program is aware of the desktop's density (its manifest says so), so
+// Windows scales none of its windows: the program scales them itself, by the
+// desktop's own factor, as the desktop's other windows are scaled. Above
+// ten times as dense is taken for ten.
+int readdesktopdpi() {
     HDC screen = GetDC(nullptr);
-    const int scale = std::max(1, GetDeviceCaps(screen, LOGPIXELSY) / 96);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    return scale;
+    return std::clamp(dpi, plaindpi, 10 * plaindpi);
 }
 
 HWND formwindow() {

@@ -14,8 +14,8 @@ inline constexpr const wchar_t *controlclass = L"QuorvexControl";
 
 // Registers the window classes; once per program, as it starts.
 void registercontrolclasses(HINSTANCE instance);
-// Screen pixels a game pixel, a whole number, from the desktop's density.
-int desktopscale();
+// The desktop's density in dots an inch, 96 at the least (pixelscale.h).
+int readdesktopdpi();
 
 // The main window: borderless, with the system menu and minimise, hidden.
 HWND formwindow();

@@ -19,10 +19,9 @@ struct TApplication::Desktop {
 
     bool com = false; // COM serves the screen readers
     HINSTANCE instance = nullptr;
-    // Screen pixels a game pixel, a whole number: sizes and positions the
-    // game gives are multiplied by it, and the picture drawn that many times
-    // larger.
-    int scale = 1;
+    // The desktop's density in dots an inch, 96 or more: sizes and
+    // positions the game gives are multiplied by dpi / 96 (pixelscale.h).
+    int dpi = win32::plaindpi;
     win32::Keyboard keyboard;
     win32::ModalBoxes boxes;
     HHOOK quitkeyhook = nullptr; // sees every key of the program's windows

@@ -1,5 +1,5 @@
 // How our windows look: painted whole, the colours the game set, the
-// picture one blit at the desktop's scale.
+// picture one blit at the desktop's density.
 #include "platform/canvas.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/windowprocs.h"
@@ -29,11 +29,12 @@ void paintimage(HDC dc, const TCanvas &canvas) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     // The canvas's 0xFFRRGGBB words already are a 32-bit DIB: one blit,
-    // each game pixel a square of whole screen pixels (nearest neighbour).
-    const int scale = pixelscale();
+    // nearest neighbour, each game pixel a block of its colour whose sides
+    // are the scale rounded down or up (1 or 2 screen pixels at 1.5).
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, 0, 0, canvas.Width() * scale, canvas.Height() * scale, 0, 0, canvas.Width(),
-                  canvas.Height(), canvas.ScanLine(0), &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, 0, 0, screenpixels(canvas.Width()), screenpixels(canvas.Height()), 0, 0,
+                  canvas.Width(), canvas.Height(), canvas.ScanLine(0), &info, DIB_RGB_COLORS,
+                  SRCCOPY);
 }
 
 } // namespace

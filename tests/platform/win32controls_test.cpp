@@ -8,6 +8,7 @@
 #include "support/reversedtabfields.h"
 #include "support/rowname.h"
 #include "testsupport/testdriver.h"
+#include "testsupport/testwindow.h"
 #include "testsupport/win32/shownstate.h"
 
 #include <gmock/gmock.h>
@@ -15,8 +16,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,60 +109,176 @@ std::string hex(std::uint32_t word) {
     return text;
 }
 
-struct BlitRow {
+// A desktop's density: its dots an inch, as the rows' names say it.
+struct DensityRow {
     const char *name;
-    int scale; // screen pixels a game pixel
+    int dpi;
 };
 
-void PrintTo(const BlitRow &row, std::ostream *out) {
+void PrintTo(const DensityRow &row, std::ostream *out) {
     *out << row.name;
 }
 
-class Win32ViewBlit : public ::testing::TestWithParam<BlitRow> {};
+// The densities the desktop offers most: 100 %, 125 %, 150 % and 200 %.
+const auto densities =
+    testing::Values(DensityRow{"at 96 dpi", 96}, DensityRow{"at 120 dpi", 120},
+                    DensityRow{"at 144 dpi", 144}, DensityRow{"at 192 dpi", 192});
 
-// The view on the screen is the canvas: each game pixel a square of `scale`
-// screen pixels of its colour, none shifted, none left out.
-TEST_P(Win32ViewBlit, TheScreenShowsTheCanvasPixelForPixel) {
-    const BlitRow &row = GetParam();
-    DenseDesktop desktop(row.scale);
+// Game pixels as screen pixels at `dpi`, the nearest (none here half way).
+int scaled(int gamepixels, int dpi) {
+    return (gamepixels * dpi + 48) / 96;
+}
+
+class Win32ViewBlit : public ::testing::TestWithParam<DensityRow> {};
+
+// The view on the screen is the canvas, nearest neighbour: each game pixel
+// a block of its colour, in its place, whose sides are within a screen
+// pixel of the desktop's factor; none shifted, none left out, none blended.
+TEST_P(Win32ViewBlit, TheScreenShowsTheCanvasCrisply) {
+    const DensityRow &row = GetParam();
+    DenseDesktop desktop(row.dpi);
     TForm window;
     window.SetBounds(0, 0, 40, 30);
     TImage view(window);
     view.SetBounds(3, 5, 23, 17);
     TCanvas &canvas = view.Canvas();
     ASSERT_EQ(canvas.Width(), 23);
-    // Red steps along a row, green down a column: no two neighbours alike,
-    // so a pixel out of place shows.
+    // Red steps along a row, green down a column: no two pixels alike, so
+    // each screen pixel tells which game pixel it shows.
+    std::map<std::uint32_t, std::pair<int, int>> pixelof;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x) {
             const auto red = static_cast<TColor>(x * 37 + 11) & 0xFF,
                        green = static_cast<TColor>(y * 29 + 7) & 0xFF,
                        blue = static_cast<TColor>((x + y) * 9) & 0xFF;
             canvas.SetPixel(x, y, red | green << 8 | blue << 16);
+            pixelof[canvas.ScanLine(y)[x]] = {x, y};
         }
     ASSERT_TRUE(testdriver().show(window));
     view.Refresh();
     const screenpixels shown = shownpixels(view);
-    ASSERT_EQ(shown.width, canvas.Width() * row.scale);
-    ASSERT_EQ(shown.height, canvas.Height() * row.scale);
+    ASSERT_EQ(shown.width, scaled(canvas.Width(), row.dpi));
+    ASSERT_EQ(shown.height, scaled(canvas.Height(), row.dpi));
+    // The game column of each screen column, read from the top row, and the
+    // game row of each screen row, read from the left column.
+    std::vector<int> columns, rows;
+    for (int x = 0; x < shown.width; ++x)
+        columns.push_back(pixelof.count(shown.at(x, 0)) ? pixelof[shown.at(x, 0)].first : -1);
+    for (int y = 0; y < shown.height; ++y)
+        rows.push_back(pixelof.count(shown.at(0, y)) ? pixelof[shown.at(0, y)].second : -1);
     int wrong = 0;
     std::string first;
     for (int y = 0; y < shown.height; ++y)
         for (int x = 0; x < shown.width; ++x) {
-            const std::uint32_t want = canvas.ScanLine(y / row.scale)[x / row.scale];
+            const std::uint32_t want =
+                columns[x] < 0 || rows[y] < 0 ? 0 : canvas.ScanLine(rows[y])[columns[x]];
             if (shown.at(x, y) == want) continue;
             if (wrong++ == 0)
                 first = "screen pixel " + IntToStr(x) + ", " + IntToStr(y) + ": " +
-                        hex(shown.at(x, y)) + " instead of " + hex(want);
+                        hex(shown.at(x, y)) +
+                        (want == 0 ? " of no game pixel" : " instead of " + hex(want));
         }
     EXPECT_EQ(wrong, 0) << first;
+    // Each game column and row in turn, as a run of screen pixels within a
+    // pixel of the factor (dpi / 96).
+    for (const auto &[lines, count] :
+         {std::pair{columns, canvas.Width()}, std::pair{rows, canvas.Height()}}) {
+        std::vector<int> runs(static_cast<std::size_t>(count), 0);
+        int last = 0;
+        for (const int line : lines) {
+            ASSERT_TRUE(line == last || line == last + 1)
+                << "game pixel " << line << " after " << last;
+            last = line;
+            ++runs[static_cast<std::size_t>(line)];
+        }
+        for (int i = 0; i < count; ++i)
+            EXPECT_LT(std::abs(runs[static_cast<std::size_t>(i)] * 96 - row.dpi), 96)
+                << "game pixel " << i << " is " << runs[static_cast<std::size_t>(i)]
+                << " screen pixels";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32Controls, Win32ViewBlit,
-                         testing::Values(BlitRow{"desktop density", 1},
-                                         BlitRow{"twice as dense", 2},
-                                         BlitRow{"three times as dense", 3}),
-                         namedbyrow{});
+INSTANTIATE_TEST_SUITE_P(Win32Controls, Win32ViewBlit, densities, namedbyrow{});
+
+class Win32Density : public ::testing::TestWithParam<DensityRow> {
+  protected:
+    // The window is `width` x `height` on the screen, the desktop's factor
+    // times the game's size, and reads back as the game set it; each shown
+    // control lies inside it.
+    void expectwindow(const TForm &form, int width, int height) {
+        const int dpi = GetParam().dpi;
+        EXPECT_EQ(form.Width(), width);
+        EXPECT_EQ(form.Height(), height);
+        const TRect window = shownrect(form);
+        EXPECT_EQ(window.Width(), scaled(width, dpi));
+        EXPECT_EQ(window.Height(), scaled(height, dpi));
+        expectinside(form, window);
+    }
+
+  private:
+    // A control placed wholly outside its parent is out of sight by design
+    // (the command field, below the view).
+    void expectinside(const TControl &control, const TRect &window) {
+        const TRect parent = shownrect(control);
+        for (const TControl *child : control.children()) {
+            const TRect place = shownrect(*child);
+            if (!testdriver().onscreen(*child) || place.Left >= parent.Right ||
+                place.Top >= parent.Bottom)
+                continue;
+            EXPECT_TRUE(place.Left >= 0 && place.Top >= 0 && place.Right <= window.Right &&
+                        place.Bottom <= window.Bottom)
+                << "a control at " << place.Left << ", " << place.Top << " to " << place.Right
+                << ", " << place.Bottom << " in a window of " << window.Right << " x "
+                << window.Bottom;
+            expectinside(*child, window);
+        }
+    }
+};
+
+// The settings screen and the default mission, the desktop's factor larger
+// on the screen than the game sets them, as the desktop's other windows
+// are; the view with them.
+TEST_P(Win32Density, TheWindowIsScaledByTheDesktopsFactor) {
+    const int dpi = GetParam().dpi;
+    DenseDesktop desktop(dpi);
+    TestWindow window;
+    ASSERT_TRUE(window.open());
+    {
+        SCOPED_TRACE("the settings screen");
+        expectwindow(*window.form, 557, 478);
+    }
+    window.missionlayout(61);
+    testdriver().processevents();
+    SCOPED_TRACE("the default mission");
+    expectwindow(*window.form, 874, 673);
+    const TRect view = shownrect(window.form->gamescreen);
+    EXPECT_EQ(window.form->gamescreen.Width(), 671);
+    EXPECT_EQ(view.Width(), scaled(671, dpi));
+    EXPECT_EQ(view.Height(), scaled(671, dpi));
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32Controls, Win32Density, densities, namedbyrow{});
+
+// Whatever the game sets, each of a control's four numbers reads back as
+// set at every density, however they round on the screen.
+TEST(Win32DensityBounds, EveryPositionAndSizeReadsBackAsSet) {
+    for (const int dpi : {96, 120, 144, 168, 192, 288}) {
+        DenseDesktop desktop(dpi);
+        TForm window;
+        TPanel panel(window);
+        int wrong = 0;
+        for (int value = -40; value <= 400; ++value) {
+            window.SetBounds(value, -value, value + 40, 400 - value);
+            panel.SetBounds(400 - value, value, 400 - value, value + 40);
+            if (window.Left() != value || window.Top() != -value || window.Width() != value + 40 ||
+                window.Height() != 400 - value || panel.Left() != 400 - value ||
+                panel.Top() != value || panel.Width() != 400 - value ||
+                panel.Height() != value + 40)
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "at " << dpi << " dpi";
+    }
+}
 
 // The test program runs with the game's manifest, as quorvex.exe does: the
 // common controls of version 6 and awareness of each monitor's density.

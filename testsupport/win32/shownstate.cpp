@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+using win32::desktopdpi;
 using win32::narrow;
-using win32::pixelscale;
 using win32::windowtext;
 
 screenpixels shownpixels(const TControl &control) {
@@ -49,6 +49,15 @@ screenpixels shownpixels(const TControl &control) {
     DeleteDC(memory);
     ReleaseDC(window, screen);
     return shown;
+}
+
+TRect shownrect(const TControl &control) {
+    const HWND window = controlaccess::window(control);
+    RECT area;
+    GetWindowRect(window, &area);
+    MapWindowPoints(HWND_DESKTOP, GetAncestor(window, GA_ROOT), reinterpret_cast<POINT *>(&area),
+                    2);
+    return {area.left, area.top, area.right, area.bottom};
 }
 
 std::string shownwindowtext(const TControl &control) {
@@ -99,12 +108,12 @@ logview shownlog(const TMemo &log) {
     return view;
 }
 
-DenseDesktop::DenseDesktop(int scale) : before_(pixelscale()) {
-    setpixelscale(scale);
+DenseDesktop::DenseDesktop(int dpi) : before_(desktopdpi()) {
+    setdesktopdpi(dpi);
 }
 
 DenseDesktop::~DenseDesktop() {
-    setpixelscale(before_);
+    setdesktopdpi(before_);
 }
 
 int commoncontrolsversion() {

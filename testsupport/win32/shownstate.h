@@ -2,6 +2,7 @@
 // For the checks of the Win32 backend itself: what Windows holds and shows
 // behind the game's controls, read from their windows, in plain types, so
 // the tests that read it need no Windows header.
+#include "platform/backend/boxrule.h"
 #include "platform/controls.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ struct screenpixels {
     }
 };
 screenpixels shownpixels(const TControl &control);
+
+// Where the control's window stands, in screen pixels from the top-left
+// corner of its main window (which has no frame: its client area).
+TRect shownrect(const TControl &control);
 
 // The text the control's window holds.
 std::string shownwindowtext(const TControl &control);
@@ -48,11 +53,11 @@ struct logview {
 };
 logview shownlog(const TMemo &log);
 
-// The scale a dense desktop gives (pixelscale) for the controls made while
-// it lives; the desktop's own again when it goes.
+// A desktop of `dpi` dots an inch (pixelscale.h) for the controls made
+// while it lives; the desktop's own density again when it goes.
 class DenseDesktop {
   public:
-    explicit DenseDesktop(int scale);
+    explicit DenseDesktop(int dpi);
     ~DenseDesktop();
     DenseDesktop(const DenseDesktop &) = delete;
     DenseDesktop &operator=(const DenseDesktop &) = delete;

@@ -18,10 +18,11 @@
 #include <vector>
 
 using win32::focuswindow;
+using win32::gamepixels;
 using win32::handlemessage;
 using win32::movealongtaborder;
 using win32::narrow;
-using win32::pixelscale;
+using win32::screenpixels;
 using win32::widen;
 using win32::windowtext;
 
@@ -163,12 +164,12 @@ void sendkey(HWND window, const keypress &pressed) {
 
 // A point of the control, in the game's pixels, as a mouse message has it.
 LPARAM at(int x, int y) {
-    return MAKELPARAM(x * pixelscale(), y * pixelscale());
+    return MAKELPARAM(screenpixels(x), screenpixels(y));
 }
 
-TRect gamepixels(const RECT &area) {
-    const int scale = pixelscale();
-    return {area.left / scale, area.top / scale, area.right / scale, area.bottom / scale};
+TRect ingamepixels(const RECT &area) {
+    return {gamepixels(area.left), gamepixels(area.top), gamepixels(area.right),
+            gamepixels(area.bottom)};
 }
 
 // The shown message box of this thread (a dialog box), or nullptr.
@@ -230,7 +231,7 @@ class BoxWatch : public TestDriver::Watch {
         wchar_t text[1024] = {};
         GetDlgItemTextW(box, 0xFFFF, text, 1024);
         current->opened_(
-            {narrow(windowtext(box)), narrow(text), gamepixels(frame), aloneenabled(box)});
+            {narrow(windowtext(box)), narrow(text), ingamepixels(frame), aloneenabled(box)});
         // Left to close by itself when the Quit key has ended its loop.
         MSG quit;
         if (IsWindow(box) && IsWindowVisible(box) &&
@@ -255,7 +256,7 @@ class Win32Driver : public TestDriver {
     }
 
     // The game's coordinates are the window's when the desktop does not
-    // scale; scaled, each game pixel is pixelscale() screen pixels.
+    // scale; scaled, each game pixel is dpi / 96 screen pixels (pixelscale.h).
     void press(TControl &control, button pressed, int x, int y) override {
         const bool left = pressed == button::left;
         SendMessageW(controlaccess::window(control), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN,
@@ -280,7 +281,7 @@ class Win32Driver : public TestDriver {
     TRect desktoparea() override {
         RECT area;
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-        return gamepixels(area);
+        return ingamepixels(area);
     }
 
     // A window with a frame has a caption or a sizing or dialog border.
@@ -305,7 +306,7 @@ class Win32Driver : public TestDriver {
     // Down from the window through the topmost shown child at each level.
     bool showsat(const TForm &window, const TControl &control, int x, int y) override {
         HWND at = controlaccess::window(window);
-        POINT point{x * pixelscale(), y * pixelscale()};
+        POINT point{screenpixels(x), screenpixels(y)};
         for (;;) {
             const HWND inner = ChildWindowFromPointEx(at, point, CWP_SKIPINVISIBLE);
             if (inner == nullptr || inner == at) break;
