@@ -115,14 +115,15 @@ if packed & 0x80000000:
              "lc": settings % 9, "lp": settings // 9 % 5, "pb": settings // 45}
     data = lzma.LZMADecompressor(lzma.FORMAT_RAW, filters=[lzma1]).decompress(data[5:], length)
 place, count = struct.unpack_from("<qi", data, 4 + 12 * 4)
-languages = [struct.unpack_from("<H", data, place)[0]] if count == 1 else []
-if languages != [1033]:
-    sys.exit("the installer carries %d languages, not English (1033) alone" % count)
-missing = [line for line in terms.splitlines() if line and line.encode("utf-16-le") not in data]
-if missing:
-    sys.exit("the licence page lacks the game's terms: %s" % missing)
+if count != 1:
+    sys.exit("the installer carries %d languages, not English alone" % count)
+if struct.unpack_from("<H", data, place)[0] != 1033:
+    sys.exit("the installer's one language is %d, not English (1033)" % struct.unpack_from("<H", data, place))
 if "No license provided".encode("utf-16-le") in data:
     sys.exit("the licence page holds the placeholder of an installer without terms")
+missing = [line for line in terms.splitlines() if line and line.encode("utf-16-le") not in data]
+if missing:
+    sys.exit("the licence page lacks these lines of the game's terms: %s" % missing)
 PYTHON
 check "installer: the game's terms on its licence page, English alone"
 
