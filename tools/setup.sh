@@ -22,7 +22,7 @@ test=(
   desktop-file-utils appstream dpkg-dev file lintian
   dbus-x11 at-spi2-core python3-pyatspi
   valgrind
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis unzip
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis unzip zlib1g-dev
   emscripten node-acorn chromium chromium-driver python3-selenium curl
 )
 # The browser build (Emscripten, and the acorn parser its optimizer runs

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The Windows packages as a player meets them: the portable ZIP and what it
-# holds; quorvex.exe needing no DLL beyond Windows' own and under 2 MB; and
-# the installer's round trip under Wine in a private X server: a silent
-# install, the files, the Start-menu shortcut and the entry among the
-# installed programs, the installed program started until its settings
-# window shows (557 x 478) and left with Ctrl+Q (status 0), then a silent
-# uninstall after which nothing of it remains.
+# holds; quorvex.exe needing no DLL beyond Windows' own and under 2 MB; its
+# icon; the installer's pages (the game's terms, English alone) and its
+# version information; and the installer's round trip under Wine in a
+# private X server: a silent install, the files, the Start-menu shortcut and
+# the entry among the installed programs, the installed program started
+# until its settings window shows (557 x 478) and left with Ctrl+Q (status
+# 0), then a silent uninstall after which nothing of it remains.
 #   checkinstall.sh BUILDDIR     (a Windows build folder: windows, windows-ci)
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
+terms=$(cd "$(dirname "$0")/.." && pwd)/copyright
 # The X server, bounded waits, the program's start, fail and check.
 # shellcheck source=SCRIPTDIR/../../e2e/xsession.sh
 source "$(dirname "$0")/../../e2e/xsession.sh" "" none
@@ -47,23 +49,101 @@ size=$(stat -c %s "$exe")
 [ "$size" -lt $((2 * 1024 * 1024)) ] || fail "quorvex.exe is $size bytes, not under 2 MB"
 check "quorvex.exe imports only $(tr '\n' ' ' <<<"$imports")and is $size bytes"
 
-# ---- the icon: the creature at 16, 32, 48 and 256 pixels, each picture of
-# the icon file built into the program as it is
+# ---- the icon: the creature at 16, 32, 48 and 256 pixels, bitmaps but the
+# largest, a compressed PNG; each picture of the icon file built into the
+# program as it is
 icon=$build/packaging/windows/quorvex.ico
 [ "$(identify -format '%wx%h ' "$icon" 2>/dev/null)" = "16x16 32x32 48x48 256x256 " ] ||
     fail "the icon $icon does not hold the sizes 16, 32, 48 and 256"
 [ "$(convert "${icon}[3]" -alpha extract -format '%[fx:mean > 0.1]' info:)" = 1 ] ||
     fail "the icon's 256-pixel picture is empty"
-python3 - "$icon" "$exe" <<'PYTHON' || fail "quorvex.exe does not hold the pictures of $icon"
+python3 - "$icon" "$exe" <<'PYTHON' || fail "the icon's pictures are not as the program needs them"
 import struct, sys
 icon, exe = (open(name, "rb").read() for name in sys.argv[1:])
 count = struct.unpack_from("<H", icon, 4)[0]
-for entry in range(count):
-    size, offset = struct.unpack_from("<II", icon, 6 + 16 * entry + 8)
-    if icon[offset:offset + size] not in exe:
-        sys.exit(1)
+pictures = [icon[offset:offset + size] for size, offset in
+            (struct.unpack_from("<II", icon, 6 + 16 * entry + 8) for entry in range(count))]
+kinds = ["png" if picture.startswith(b"\x89PNG\r\n\x1a\n") else "bitmap" for picture in pictures]
+if kinds != ["bitmap", "bitmap", "bitmap", "png"]:
+    sys.exit("the pictures are " + ", ".join(kinds) + ", not bitmaps but the largest, a PNG")
+if len(pictures[3]) * 8 > 256 * 256 * 4:
+    sys.exit("the 256-pixel PNG takes %d bytes: it is hardly compressed" % len(pictures[3]))
+if not all(picture in exe for picture in pictures):
+    sys.exit("quorvex.exe does not hold each picture of the icon as it is")
 PYTHON
-check "icon of 16, 32, 48 and 256 pixels, built into quorvex.exe"
+# Every picture is the same creature: cut to its pixels, its runs of equal
+# rows and columns folded, each is the creature one pixel a sprite pixel.
+for entry in 0 1 2 3; do convert "${icon}[$entry]" -depth 8 "rgba:$work/icon$entry.rgba"; done
+python3 - "$work"/icon{0,1,2,3}.rgba <<'PYTHON' || fail "the icon's pictures are not all the same creature"
+import sys
+def creature(name):
+    data = open(name, "rb").read()
+    side = int((len(data) // 4) ** 0.5)
+    rows = [[data[4 * (y * side + x):4 * (y * side + x) + 4] for x in range(side)] for y in range(side)]
+    for _ in range(2):  # rows, then columns
+        rows = [row for row in rows if any(pixel[3] for pixel in row)]
+        rows = [row for n, row in enumerate(rows) if n == 0 or row != rows[n - 1]]
+        rows = [list(column) for column in zip(*rows)]
+    return rows
+creatures = [creature(name) for name in sys.argv[1:]]
+sys.exit(0 if all(c == creatures[0] for c in creatures) and creatures[0] else 1)
+PYTHON
+check "icon of 16, 32 and 48 pixels (bitmaps) and 256 (a PNG), one creature at each, built into quorvex.exe"
+
+# ---- the installer: the game's terms on its licence page, English alone.
+# What its pages say is in NSIS's header, behind the installer's program:
+# at a 512-byte boundary its first words (flags, NSIS's mark, the header's
+# length), then the header, compressed alone (LZMA, its settings first)
+# behind its packed length. The header begins with its flags and the place
+# (8 bytes in a 64-bit installer) and count (4) of each of its blocks; the
+# fifth holds a table of texts for each language, each under the language's
+# number; the texts are in UTF-16, the licence page's among them.
+python3 - "$installer" "$terms" <<'PYTHON' || fail "the installer does not show the game's own pages"
+import lzma, struct, sys
+installer, terms = open(sys.argv[1], "rb").read(), open(sys.argv[2]).read()
+mark = b"\xef\xbe\xad\xdeNullsoftInst"
+at = installer.find(mark)
+while at >= 0 and (at - 4) % 512:
+    at = installer.find(mark, at + 1)
+if at < 0:
+    sys.exit("no NSIS header in the installer")
+length, packed = struct.unpack_from("<I4xI", installer, at + 16)
+data = installer[at + 28:at + 28 + (packed & 0x7FFFFFFF)]
+if packed & 0x80000000:
+    settings, dictionary = struct.unpack_from("<BI", data)
+    lzma1 = {"id": lzma.FILTER_LZMA1, "dict_size": dictionary,
+             "lc": settings % 9, "lp": settings // 9 % 5, "pb": settings // 45}
+    data = lzma.LZMADecompressor(lzma.FORMAT_RAW, filters=[lzma1]).decompress(data[5:], length)
+place, count = struct.unpack_from("<qi", data, 4 + 12 * 4)
+if count != 1:
+    sys.exit("the installer carries %d languages, not English alone" % count)
+if struct.unpack_from("<H", data, place)[0] != 1033:
+    sys.exit("the installer's one language is %d, not English (1033)" % struct.unpack_from("<H", data, place))
+if "No license provided".encode("utf-16-le") in data:
+    sys.exit("the licence page holds the placeholder of an installer without terms")
+missing = [line for line in terms.splitlines() if line and line.encode("utf-16-le") not in data]
+if missing:
+    sys.exit("the licence page lacks these lines of the game's terms: %s" % missing)
+PYTHON
+check "installer: the game's terms on its licence page, English alone"
+
+# ---- the version information of the program and of the installer: the
+# same product, version, publisher and copyright, each its own description
+versioninfo() {
+    x86_64-w64-mingw32-windres -i "$1" -O rc 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *VALUE "\(CompanyName\|FileDescription\|LegalCopyright\|ProductName\|ProductVersion\)", "\(.*\)"$/\1=\2/p' |
+        LC_ALL=C sort
+}
+expected() {
+    printf '%s\n' "CompanyName=The Quorvex team" "FileDescription=$1" \
+        "LegalCopyright=$(grep -m1 '^Copyright ' "$terms" | sed 's/ <.*//')" \
+        "ProductName=Quorvex" "ProductVersion=$version"
+}
+[ "$(versioninfo "$exe")" = "$(expected "Quorvex, a turn-based tactical game")" ] ||
+    fail "quorvex.exe's version information reads: $(versioninfo "$exe")"
+[ "$(versioninfo "$installer")" = "$(expected "Quorvex Setup")" ] ||
+    fail "the installer's version information reads: $(versioninfo "$installer")"
+check "version information of quorvex.exe and the installer: Quorvex $version by The Quorvex team"
 
 # ---- the X server and a Wine prefix of our own
 startwinesession
@@ -116,6 +196,8 @@ icon = open(sys.argv[1], "rb").read()
 pictures = {}
 for entry in range(struct.unpack_from("<H", icon, 4)[0]):
     offset = struct.unpack_from("<I", icon, 6 + 16 * entry + 12)[0]
+    if icon.startswith(b"\x89PNG", offset):
+        continue  # the 256-pixel picture
     side = struct.unpack_from("<i", icon, offset + 4)[0]
     rows = [struct.unpack_from("<%dI" % side, icon, offset + 40 + 4 * side * y) for y in range(side)]
     pictures[side] = [word for row in reversed(rows) for word in row]
