@@ -402,10 +402,10 @@ mergeInto(LibraryManager.library, {
     });
     document.addEventListener('keydown', function(event) {
       if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
-      var window = event.target.closest && event.target.closest('#desktop .window');
-      if (!window) return;
+      var owner = event.target.closest && event.target.closest('#desktop .window');
+      if (!owner) return;
       event.preventDefault();
-      var fields = Array.prototype.filter.call(window.querySelectorAll('input'), function(field) {
+      var fields = Array.prototype.filter.call(owner.querySelectorAll('input'), function(field) {
         return field.tabIndex > 0 && !field.disabled && page.shown(field);
       }).sort(function(one, other) { return one.tabIndex - other.tabIndex; });
       if (fields.length === 0) return;

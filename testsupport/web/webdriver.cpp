@@ -18,21 +18,17 @@ namespace {
 
 // A handle's element, and the page's own helpers (platform/web/page.js).
 // clang-format off
-EM_JS(void, driver_key, (const TControlHandle *control, const char *name, const char *typed,
-                         int shift, int control_held), {
+// A key in the control, or, with none, wherever the window's keyboard focus
+// is (in the window itself when none of its controls holds it).
+EM_JS(void, driver_key, (const TControlHandle *control, const TControlHandle *window,
+                         const char *name, const char *typed, int shift, int control_held), {
     var page = Module["page"];
     var target = control ? page.el(control) : null;
-    var keyname = UTF8ToString(name);
-    var text = UTF8ToString(typed);
-    page.driver.key(target, keyname, text, !!shift, !!control_held);
-});
-
-EM_JS(void, driver_keyatfocus, (const TControlHandle *window, const char *name,
-                                const char *typed, int shift, int control_held), {
-    var page = Module["page"];
-    var element = page.el(window);
-    var focus = document.activeElement;
-    var target = focus && element.contains(focus) ? focus : element;
+    if (!target) {
+        var element = page.el(window);
+        var focus = document.activeElement;
+        target = focus && element.contains(focus) ? focus : element;
+    }
     page.driver.key(target, UTF8ToString(name), UTF8ToString(typed), !!shift, !!control_held);
 });
 
@@ -71,11 +67,8 @@ EM_JS(int, driver_handpointer, (const TControlHandle *control), {
 });
 
 EM_JS(char *, driver_name, (const TControlHandle *control), {
-    var name = Module["page"].driver.name(Module["page"].el(control));
-    var length = lengthBytesUTF8(name) + 1;
-    var copy = _malloc(length);
-    stringToUTF8(name, copy, length);
-    return copy;
+    var driver = Module["page"].driver;
+    return driver.copy(driver.name(Module["page"].el(control)));
 });
 
 EM_JS(void, driver_watchpaints, (const TControlHandle *control, void *watch), {
@@ -92,19 +85,10 @@ EM_JS(void, driver_unwatchpaints, (void *watch), {
 EM_JS(int, driver_readbox, (char **caption, char **text, int *frame, int *modal), {
     var box = document.querySelector("dialog.box");
     if (!box || !box.open) return 0;
-    var copy = function(value) {
-        var length = lengthBytesUTF8(value) + 1;
-        var at = _malloc(length);
-        stringToUTF8(value, at, length);
-        return at;
-    };
-    HEAPU32[caption >> 2] = copy(box.querySelector(".caption").textContent);
-    HEAPU32[text >> 2] = copy(box.querySelector("#boxtext").textContent);
-    var place = box.getBoundingClientRect();
-    HEAP32[frame >> 2] = Math.round(place.left);
-    HEAP32[(frame >> 2) + 1] = Math.round(place.top);
-    HEAP32[(frame >> 2) + 2] = Math.round(place.right);
-    HEAP32[(frame >> 2) + 3] = Math.round(place.bottom);
+    var driver = Module["page"].driver;
+    HEAPU32[caption >> 2] = driver.copy(box.querySelector(".caption").textContent);
+    HEAPU32[text >> 2] = driver.copy(box.querySelector("#boxtext").textContent);
+    _page_boxrect(frame);
     HEAP32[modal >> 2] = box.matches(":modal") ? 1 : 0;
     return 1;
 });
@@ -146,6 +130,13 @@ EM_JS(void, driver_install, (), {
     };
     page.driver = {
         pressed: null,
+        // A text as the C++ side takes it: UTF-8 on the heap, freed there.
+        copy: function(text) {
+            var length = lengthBytesUTF8(text) + 1;
+            var at = _malloc(length);
+            stringToUTF8(text, at, length);
+            return at;
+        },
         // A key as the browser sends it: down and up to the element, and in
         // between, unless a listener stopped it, what the key does there.
         // No key comes with text typed alone, as an input method types it.
@@ -245,6 +236,14 @@ const char *keyname(testkey key) {
     return "";
 }
 
+// A key sent to the control, or with none wherever the window's keyboard
+// focus is.
+void sendkey(const TControlHandle *control, const TControlHandle *window, const keypress &pressed) {
+    driver_key(control, window, keyname(pressed.key), pressed.typed.c_str(),
+               holds(pressed.modifiers, held::shift) ? 1 : 0,
+               holds(pressed.modifiers, held::control) ? 1 : 0);
+}
+
 std::string taken(char *copied) {
     std::string text = copied != nullptr ? copied : "";
     std::free(copied);
@@ -304,15 +303,11 @@ class WebDriver : public TestDriver {
     }
 
     void key(TControl &control, const keypress &pressed) override {
-        driver_key(&control.handle(), keyname(pressed.key), pressed.typed.c_str(),
-                   holds(pressed.modifiers, held::shift) ? 1 : 0,
-                   holds(pressed.modifiers, held::control) ? 1 : 0);
+        sendkey(&control.handle(), nullptr, pressed);
     }
 
     void keyatfocus(TForm &window, const keypress &pressed) override {
-        driver_keyatfocus(&window.handle(), keyname(pressed.key), pressed.typed.c_str(),
-                          holds(pressed.modifiers, held::shift) ? 1 : 0,
-                          holds(pressed.modifiers, held::control) ? 1 : 0);
+        sendkey(nullptr, &window.handle(), pressed);
     }
 
     // The page lays out and paints when it is asked: nothing waits.
