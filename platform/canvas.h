@@ -20,8 +20,11 @@ struct TPen {
     TPenStyle Style = psSolid;
 };
 
-// Writes `word` into count pixels from first on, four pixels a store; the
-// last store overlaps the one before it when count is no multiple of four.
+// Writes `word` into count pixels from first on, four pixels a store. A
+// store that straddles two cache lines costs about twice one that does not,
+// so after a first store at `first` the stores start on the next 16-byte
+// boundary, a cache line's four at a time while they fill one; the last
+// store overlaps the one before it when the count leaves a remainder.
 inline void fillpixels(std::uint32_t *first, std::size_t count, std::uint32_t word) {
     if (count < 4) {
         for (std::size_t i = 0; i < count; ++i)
@@ -30,9 +33,20 @@ inline void fillpixels(std::uint32_t *first, std::size_t count, std::uint32_t wo
     }
     typedef std::uint32_t quad __attribute__((vector_size(16)));
     const quad four = {word, word, word, word};
-    std::size_t i = 0;
+    const auto store = [&](std::size_t i) {
+        std::memcpy(__builtin_assume_aligned(first + i, sizeof four), &four, sizeof four);
+    };
+    std::memcpy(first, &four, sizeof four);
+    const auto misaligned = reinterpret_cast<std::uintptr_t>(first) % sizeof four;
+    std::size_t i = (sizeof four - misaligned) % sizeof four / sizeof word;
+    for (; i + 16 <= count; i += 16) {
+        store(i);
+        store(i + 4);
+        store(i + 8);
+        store(i + 12);
+    }
     for (; i + 4 <= count; i += 4)
-        std::memcpy(first + i, &four, sizeof four);
+        store(i);
     if (i < count) std::memcpy(first + count - 4, &four, sizeof four);
 }
 
