@@ -126,14 +126,13 @@ class squarerows {
         scratch_.occupiedcells.clear();
         const stretch shown = rowinside ? inside_ : stretch{};
         const std::int64_t left = rowinside ? left_ : 0, right = rowinside ? right_ : 0;
-        typedef std::uint32_t quad __attribute__((vector_size(16)));
         for (std::int32_t c = shown.first; c < shown.last; ++c) {
             const TCell *const column = scratch_.columns[static_cast<std::size_t>(c - shown.first)];
             const TCell &cell = column[y];
             // The cell below, wanted by the next row of view cells.
             if (y < maxlevelsize) __builtin_prefetch(&column[y + 1].reserved);
             const std::uint32_t word = pixelword(squarecolour(cell));
-            const quad four = {word, word, word, word};
+            const pixelquad four = {word, word, word, word};
             // Four pixels a store; what the last store writes past the square
             // the next square covers, or nobody copies.
             const std::int64_t start = std::int64_t{c} * T_;
@@ -153,8 +152,8 @@ class squarerows {
         for (int row = Y; row < bottom; ++row) {
             std::uint32_t *const pixels = canvas_.ScanLine(row);
             blackpixels(pixels, left);
-            std::memcpy(pixels + left, scratch_.squares.data() + left,
-                        static_cast<std::size_t>(right - left) * sizeof *pixels);
+            copypixels(pixels + left, scratch_.squares.data() + left,
+                       static_cast<std::size_t>(right - left));
             blackpixels(pixels + right, last_ - right);
         }
     }

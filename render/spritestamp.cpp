@@ -7,18 +7,16 @@
 
 namespace {
 
-typedef std::uint32_t quad __attribute__((vector_size(16)));
-
-quad loadquad(const std::uint32_t *from) {
-    quad q;
+pixelquad loadquad(const std::uint32_t *from) {
+    pixelquad q;
     std::memcpy(&q, from, sizeof q);
     return q;
 }
 
 // The pixel where the stamp holds one, the pixel under it where it holds 0.
-quad over(quad under, quad stamp) {
-    const quad none = {};
-    return (under & reinterpret_cast<quad>(stamp == none)) | stamp;
+pixelquad over(pixelquad under, pixelquad stamp) {
+    const pixelquad none = {};
+    return (under & reinterpret_cast<pixelquad>(stamp == none)) | stamp;
 }
 
 // Paints a picture onto a cell of pixel words that are all 0 and keeps what
@@ -57,7 +55,7 @@ template <int stores>
 void laywith(TCanvas &canvas, const spritestamp &stamp, std::int32_t X, std::int32_t Y) {
     for (std::int32_t y = stamp.top; y < stamp.bottom; ++y) {
         std::uint32_t *const row = canvas.ScanLine(Y + y) + X;
-        quad laid[stores];
+        pixelquad laid[stores];
         for (int i = 0; i < stores; ++i)
             laid[i] =
                 over(loadquad(row + stamp.columns[i]), loadquad(stamp.words[y] + stamp.columns[i]));
