@@ -126,19 +126,27 @@ class squarerows {
         scratch_.occupiedcells.clear();
         const stretch shown = rowinside ? inside_ : stretch{};
         const std::int64_t left = rowinside ? left_ : 0, right = rowinside ? right_ : 0;
+        // Held here, as the stores below could otherwise be writing them.
+        std::uint32_t *const squares = scratch_.squares.data();
+        const TCell *const *const columns = scratch_.columns.data();
+        const bool below = y < maxlevelsize;
         for (std::int32_t c = shown.first; c < shown.last; ++c) {
-            const TCell *const column = scratch_.columns[static_cast<std::size_t>(c - shown.first)];
+            const TCell *const column = columns[c - shown.first];
             const TCell &cell = column[y];
             // The cell below, wanted by the next row of view cells.
-            if (y < maxlevelsize) __builtin_prefetch(&column[y + 1].reserved);
+            if (below) __builtin_prefetch(&column[y + 1].reserved);
             const std::uint32_t word = pixelword(squarecolour(cell));
             const pixelquad four = {word, word, word, word};
-            // Four pixels a store; what the last store writes past the square
-            // the next square covers, or nobody copies.
-            const std::int64_t start = std::int64_t{c} * T_;
-            const std::int64_t count = std::min<std::int64_t>(T_, right - start);
-            for (std::int64_t k = 0; k < count; k += 4)
-                std::memcpy(scratch_.squares.data() + start + k, &four, sizeof four);
+            // Four pixels a store, three for a square of 9 to 12 pixels; what
+            // the last store writes past the square the next square covers,
+            // or nobody copies.
+            std::uint32_t *const square = squares + std::int64_t{c} * T_;
+            const std::int64_t count = std::min<std::int64_t>(T_, squares + right - square);
+            std::memcpy(square, &four, sizeof four);
+            if (count > 4) std::memcpy(square + 4, &four, sizeof four);
+            if (count > 8) std::memcpy(square + 8, &four, sizeof four);
+            for (std::int64_t k = 12; k < count; k += 4)
+                std::memcpy(square + k, &four, sizeof four);
             if (!occupied(cell)) continue;
             scratch_.occupiedcells.push_back(c);
             for (const std::int32_t id : cell.occupants)
@@ -152,8 +160,7 @@ class squarerows {
         for (int row = Y; row < bottom; ++row) {
             std::uint32_t *const pixels = canvas_.ScanLine(row);
             blackpixels(pixels, left);
-            copypixels(pixels + left, scratch_.squares.data() + left,
-                       static_cast<std::size_t>(right - left));
+            copypixels(pixels + left, squares + left, static_cast<std::size_t>(right - left));
             blackpixels(pixels + right, last_ - right);
         }
     }
