@@ -19,15 +19,32 @@ pixelquad over(pixelquad under, pixelquad stamp) {
     return (under & reinterpret_cast<pixelquad>(stamp == none)) | stamp;
 }
 
-// Paints a picture onto a cell of pixel words that are all 0 and keeps what
-// the runs wrote.
-template <class Paint> spritestamp stampof(Paint paint) {
+// How an occupant looks: a splash, or a body facing one way (0 for none of
+// the four) with a helmet of a grade (0 none) in a colour and a mark or not.
+struct looks {
+    bool dead;
+    std::int32_t facing;
+    std::int32_t grade;
+    TColor colour;
+    bool mark;
+};
+
+// Paints the pictures onto a cell of pixel words that are all 0 and keeps
+// what the runs wrote. Made once for each look, so kept out of the painter's
+// way.
+[[gnu::noinline]] void makestamp(const looks &seen, spritestamp &stamp) {
     TBitmap cell(spritecell, spritecell);
     TCanvas &canvas = cell.Canvas();
     for (int y = 0; y < spritecell; ++y)
         fillpixels(canvas.ScanLine(y), spritecell, 0);
-    paint(canvas);
-    spritestamp stamp;
+    if (seen.dead) {
+        paintbloodsplash(canvas, 0, 0);
+    } else {
+        paintchipchip(canvas, seen.facing, 0, 0);
+        if (seen.grade != 0) painthelmet(canvas, seen.grade, seen.colour, seen.facing, 0, 0);
+        if (seen.mark) paintwhitemark(canvas, seen.facing, 0, 0);
+    }
+    stamp = spritestamp{};
     int left = spritecell, right = -1;
     for (int y = 0; y < spritecell; ++y)
         for (int x = 0; x < spritecell; ++x) {
@@ -38,7 +55,7 @@ template <class Paint> spritestamp stampof(Paint paint) {
             left = std::min(left, x);
             right = std::max(right, x);
         }
-    if (right < 0) return stamp;
+    if (right < 0) return;
     // Stores from the leftmost column on, the last one ending at the
     // rightmost: never beyond the cell, which is at least four wide.
     static_assert(spritecell >= 4);
@@ -46,7 +63,6 @@ template <class Paint> spritestamp stampof(Paint paint) {
     for (; column + 4 <= right; column += 4)
         stamp.columns[stamp.stores++] = column;
     stamp.columns[stamp.stores++] = std::max(right - 3, 0);
-    return stamp;
 }
 
 // Lays the rows with `stores` four-pixel stores a row, all loads first, as
@@ -87,7 +103,9 @@ const spritestamp *stampbook::picture(const TActor &actor) {
     if (!actor.present) return nullptr;
     if (actor.state == dead) {
         if (!splash_.ready)
-            splash_ = {true, stampof([](TCanvas &canvas) { paintbloodsplash(canvas, 0, 0); })};
+            makestamp({.dead = true, .facing = 0, .grade = 0, .colour = clBlack, .mark = false},
+                      splash_.stamp);
+        splash_.ready = true;
         return &splash_.stamp;
     }
     if (actor.state != alive) return nullptr;
@@ -110,11 +128,9 @@ const spritestamp *stampbook::picture(const TActor &actor) {
     made &kept = living_[facing][helmet ? first + grade - 1 : 0][mark ? 1 : 0];
     if (!kept.ready) {
         const TColor colour = helmet ? teamcolors[actor.team] : clBlack;
-        kept = {true, stampof([&](TCanvas &canvas) {
-                    paintchipchip(canvas, facing, 0, 0);
-                    if (helmet) painthelmet(canvas, grade, colour, facing, 0, 0);
-                    if (mark) paintwhitemark(canvas, facing, 0, 0);
-                })};
+        makestamp({.dead = false, .facing = facing, .grade = grade, .colour = colour, .mark = mark},
+                  kept.stamp);
+        kept.ready = true;
     }
     return &kept.stamp;
 }
