@@ -28,16 +28,17 @@ TApplication::Desktop *connectdesktop(int &argc, char **argv) {
 
 namespace {
 
-// Gives the windows the icon theme's icon of this name, if the theme has
-// one, once the first window has been painted and the program waits for
-// the player. Looking an icon up in the theme reads the theme's index and
-// tries a file in each of its folders, on a desktop some ten milliseconds:
-// the window shows first, with the icon built in, and the theme's may
-// replace it a moment later.
-class ThemeIcon : public QObject {
+// Gives the windows their icon once the first window has been painted and
+// the program waits for the player: the icon theme's icon of the program's
+// name, or else the one built in. Both cost before the first paint what
+// showing the window costs: the pictures built in are decoded at every size
+// (and the image readers loaded, some ten milliseconds and a megabyte and a
+// half), and looking the name up in the theme reads the theme's index and
+// tries a file in each of its folders (on a desktop some ten milliseconds
+// more). The window shows first, and its icon follows a moment later.
+class LaterIcon : public QObject {
   public:
-    ThemeIcon(const QString &name, const QIcon &builtin)
-        : QObject(QCoreApplication::instance()), name_(name), builtin_(builtin) {
+    explicit LaterIcon(const QString &name) : QObject(QCoreApplication::instance()), name_(name) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -48,21 +49,25 @@ class ThemeIcon : public QObject {
             QCoreApplication::instance()->removeEventFilter(this);
             connect(
                 QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                [this] { QTimer::singleShot(0, this, &ThemeIcon::lookup); },
+                [this] { QTimer::singleShot(0, this, &LaterIcon::give); },
                 Qt::SingleShotConnection);
         }
         return false;
     }
 
   private:
-    void lookup() {
-        const QIcon themed = QIcon::fromTheme(name_, builtin_);
-        if (themed.cacheKey() != builtin_.cacheKey()) QApplication::setWindowIcon(themed);
+    void give() {
+        QIcon builtin;
+        QDirIterator pictures(QStringLiteral(":/icons"), QDirIterator::Subdirectories);
+        while (pictures.hasNext()) {
+            const QString file = pictures.next();
+            if (QFileInfo(file).completeBaseName() == name_) builtin.addFile(file);
+        }
+        QApplication::setWindowIcon(QIcon::fromTheme(name_, builtin));
         deleteLater();
     }
 
     QString name_;
-    QIcon builtin_;
 };
 
 } // namespace
@@ -70,14 +75,7 @@ class ThemeIcon : public QObject {
 void TApplication::SetDesktopEntry(const std::string &appid) {
     const QString name = QString::fromStdString(appid);
     QGuiApplication::setDesktopFileName(name);
-    QIcon builtin;
-    QDirIterator pictures(QStringLiteral(":/icons"), QDirIterator::Subdirectories);
-    while (pictures.hasNext()) {
-        const QString file = pictures.next();
-        if (QFileInfo(file).completeBaseName() == name) builtin.addFile(file);
-    }
-    QApplication::setWindowIcon(builtin);
-    new ThemeIcon(name, builtin);
+    new LaterIcon(name);
 }
 
 int runeventloop() {
