@@ -2,7 +2,7 @@
 // An actor's whole picture made ready once: the body, the helmet and the
 // mark of one facing, helmet grade, team colour and trait painted from their
 // runs into an 11 × 11 block of pixel words, and then laid onto the view
-// with three four-pixel stores a row instead of run after run.
+// with at most three four-pixel stores a row instead of run after run.
 #include "platform/canvas.h"
 #include "render/spriterun.h"
 #include "render/sprites.h"
