@@ -58,8 +58,9 @@ read -r _ _ width height <<<"$(geometry "$mainwindow")"
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$appid.desktop")
 class=$(xprop -id "$mainwindow" WM_CLASS)
 grep -q "\"$wmclass\"" <<<"$class" || fail "the window's class ($class) is not the menu entry's ($wmclass)"
-xprop -id "$mainwindow" _NET_WM_ICON >"$work/icon"
-grep -qx '.*Icon (16 x 16):' "$work/icon" || fail "the window carries no 16 x 16 icon: $(head -c 200 "$work/icon")"
+# The program gives its windows their icon once the first has been painted.
+hasicon() { xprop -id "$mainwindow" _NET_WM_ICON >"$work/icon" && grep -qx '.*Icon (16 x 16):' "$work/icon"; }
+within $((10 * slowness)) hasicon || fail "the window carries no 16 x 16 icon: $(head -c 200 "$work/icon")"
 presskey ctrl+q
 endsclean "on Ctrl+Q"
 check "the installed program shows its settings window, of class $wmclass with its icon, and ends on Ctrl+Q with status 0"

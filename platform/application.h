@@ -23,8 +23,10 @@ class TApplication {
     // APPID: the name the desktop groups them by and the icon it shows.
     // On Linux the entry is the menu's APPID.desktop, and the icon the one
     // named APPID in the icon theme, or else the one built into the program
-    // (the pictures under :/icons, laid out as in the theme). On Windows the
-    // program's own file is its entry and carries its icon: nothing to do.
+    // (the pictures under :/icons, laid out as in the theme), given once the
+    // first window has been painted, as making either costs what showing
+    // the window costs. On Windows the program's own file is its entry and
+    // carries its icon: nothing to do.
     void SetDesktopEntry(const std::string &appid);
 
     // Creates a window from its design and runs its creation event; the

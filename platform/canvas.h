@@ -20,20 +20,59 @@ struct TPen {
     TPenStyle Style = psSolid;
 };
 
-// Writes `word` into count pixels from first on, four pixels a store; the
-// last store overlaps the one before it when count is no multiple of four.
+// Four pixels, the unit the pixel writers below store.
+typedef std::uint32_t pixelquad __attribute__((vector_size(16)));
+
+// Writes count pixels from first on, four pixels a store: the four from
+// pixel i on are quadat(i). A store that straddles two cache lines costs
+// about twice one that does not, so after a first store at `first` the
+// stores start on the next 16-byte boundary, a cache line's four at a time
+// while they fill one; the last store overlaps the one before it when the
+// count leaves a remainder. Needs a count of at least four.
+template <class Quad>
+inline void storepixels(std::uint32_t *first, std::size_t count, Quad quadat) {
+    const auto store = [&](std::size_t i, bool aligned) {
+        const pixelquad four = quadat(i);
+        std::memcpy(aligned ? __builtin_assume_aligned(first + i, sizeof four) : first + i, &four,
+                    sizeof four);
+    };
+    store(0, false);
+    const auto misaligned = reinterpret_cast<std::uintptr_t>(first) % sizeof(pixelquad);
+    std::size_t i = (sizeof(pixelquad) - misaligned) % sizeof(pixelquad) / sizeof *first;
+    for (; i + 16 <= count; i += 16) {
+        store(i, true);
+        store(i + 4, true);
+        store(i + 8, true);
+        store(i + 12, true);
+    }
+    for (; i + 4 <= count; i += 4)
+        store(i, true);
+    if (i < count) store(count - 4, false);
+}
+
+// Writes `word` into count pixels from first on.
 inline void fillpixels(std::uint32_t *first, std::size_t count, std::uint32_t word) {
     if (count < 4) {
         for (std::size_t i = 0; i < count; ++i)
             first[i] = word;
         return;
     }
-    typedef std::uint32_t quad __attribute__((vector_size(16)));
-    const quad four = {word, word, word, word};
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4)
-        std::memcpy(first + i, &four, sizeof four);
-    if (i < count) std::memcpy(first + count - 4, &four, sizeof four);
+    const pixelquad four = {word, word, word, word};
+    storepixels(first, count, [&](std::size_t) { return four; });
+}
+
+// Copies count pixels from `from` to `to` (which do not overlap).
+inline void copypixels(std::uint32_t *to, const std::uint32_t *from, std::size_t count) {
+    if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+        return;
+    }
+    storepixels(to, count, [&](std::size_t i) {
+        pixelquad four;
+        std::memcpy(&four, from + i, sizeof four);
+        return four;
+    });
 }
 
 // Drawing on an image's bitmap. Everything beyond the bitmap is dropped

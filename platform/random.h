@@ -30,6 +30,11 @@ class Pcg32 : public RandomSource {
   private:
     std::uint64_t state_ = 0;
     std::uint64_t increment_;
+    // The last bound that is no power of two, with its rejection threshold
+    // and the inverse that turns its remainders into multiplications (a
+    // level draws thousands of times with one bound).
+    std::uint32_t bound_ = 0, threshold_ = 0;
+    std::uint64_t inverse_ = 0;
 };
 
 // Seeds the current source from the clock.

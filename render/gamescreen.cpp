@@ -4,11 +4,13 @@
 #include "app/form1.h"
 #include "render/spriterun.h"
 #include "render/sprites.h"
+#include "render/spritestamp.h"
 #include "world/world.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -85,38 +87,112 @@ void paintsquare(TCanvas &canvas, std::int32_t X, std::int32_t Y, std::int32_t T
     canvas.FillBlock(X, Y, std::int64_t{X} + T, std::int64_t{Y} + T, colour);
 }
 
-// Copies the first `pixels` pixels of row `top` to the rows below it up to
-// (not including) row `bottom`.
-void copydown(TCanvas &canvas, int top, int bottom, std::int64_t pixels) {
-    const std::uint32_t *const source = canvas.ScanLine(top);
-    const auto bytes = static_cast<std::size_t>(pixels) * sizeof *source;
-    for (int row = top + 1; row < bottom; ++row)
-        std::memcpy(canvas.ScanLine(row), source, bytes);
-}
+// What the painter keeps from frame to frame: the columns of the level the
+// view shows, a pixel row of squares, the view cells of one row that hold
+// somebody, and the actors' pictures.
+struct painterscratch {
+    std::vector<const TCell *> columns;
+    std::vector<std::uint32_t> squares;
+    std::vector<std::int32_t> occupiedcells;
+    stampbook pictures;
+};
 
-// The squares of one row of view cells, whose top pixel row Y lies inside
-// the bitmap: the view cells of `columns` from `inside` show the level's
-// cells of map line y (none when y lies outside the level), the others are
-// black. The top pixel row is filled cell by cell and copied to the rows
-// below it that lie in the bitmap.
-void paintsquarerow(TCanvas &canvas, const viewaxis &across, std::int32_t columns, stretch inside,
-                    std::int64_t y, std::int32_t Y, std::int32_t T) {
-    const std::int64_t width = canvas.Width();
-    std::uint32_t *const top = canvas.ScanLine(Y);
-    // Columns 0 … the end of view cell `c` − 1, clipped to the bitmap.
-    const auto end = [&](std::int32_t c) { return std::min(std::int64_t{c} * T, width); };
-    const auto fill = [&](std::int64_t from, std::int64_t to, TColor colour) {
-        fillpixels(top + from, static_cast<std::size_t>(to - from), pixelword(colour));
-    };
-    fill(0, end(inside.first), clBlack);
-    for (std::int32_t c = inside.first; c < inside.last; ++c)
-        fill(end(c), end(c + 1), squarecolour(levelgrid[across.line(c)][y]));
-    fill(end(inside.last), end(columns), clBlack);
+// The squares of the view when a cell is at least spritecell pixels, one row
+// of view cells after another: the view cells of `columns` from `inside`
+// show the level's cells, the others are black.
+class squarerows {
+  public:
+    squarerows(TCanvas &canvas, const viewaxis &across, std::int32_t columns, stretch inside,
+               std::int32_t T, painterscratch &scratch)
+        : canvas_(canvas), inside_(inside), T_(T), scratch_(scratch) {
+        const std::int64_t width = canvas.Width();
+        // Columns 0 … the end of view cell `c` − 1, clipped to the bitmap.
+        const auto end = [&](std::int32_t c) { return std::min(std::int64_t{c} * T, width); };
+        left_ = end(inside.first), right_ = end(inside.last), last_ = end(columns);
+        scratch.columns.clear();
+        for (std::int32_t c = inside.first; c < inside.last; ++c)
+            scratch.columns.push_back(levelgrid[across.line(c)]);
+        // Room for a square's last store past the bitmap's edge.
+        scratch.squares.resize(static_cast<std::size_t>(width + 3));
+    }
 
-    const int bottom =
-        static_cast<int>(std::min<std::int64_t>(std::int64_t{Y} + T, canvas.Height()));
-    copydown(canvas, Y, bottom, end(columns));
-}
+    // The row of view cells whose top pixel row Y lies inside the bitmap,
+    // showing map line y, or none when `rowinside` is false. The level's
+    // squares are laid out once in a row of their own and copied into every
+    // pixel row of the view cells that lies in the bitmap; the black goes to
+    // one stretch. Lists the view cells that hold somebody, and asks for
+    // their actors' records, which the copying leaves time to arrive.
+    void paint(bool rowinside, std::int64_t y, std::int32_t Y) {
+        scratch_.occupiedcells.clear();
+        const stretch shown = rowinside ? inside_ : stretch{};
+        const std::int64_t left = rowinside ? left_ : 0, right = rowinside ? right_ : 0;
+        // Held here, as the stores below could otherwise be writing them.
+        std::uint32_t *const squares = scratch_.squares.data();
+        const TCell *const *const columns = scratch_.columns.data();
+        const bool below = y < maxlevelsize;
+        for (std::int32_t c = shown.first; c < shown.last; ++c) {
+            const TCell *const column = columns[c - shown.first];
+            const TCell &cell = column[y];
+            // The cell below, wanted by the next row of view cells.
+            if (below) __builtin_prefetch(&column[y + 1].reserved);
+            const std::uint32_t word = pixelword(squarecolour(cell));
+            const pixelquad four = {word, word, word, word};
+            // Four pixels a store, three for a square of 9 to 12 pixels; what
+            // the last store writes past the square the next square covers,
+            // or nobody copies.
+            std::uint32_t *const square = squares + std::int64_t{c} * T_;
+            const std::int64_t count = std::min<std::int64_t>(T_, squares + right - square);
+            std::memcpy(square, &four, sizeof four);
+            if (count > 4) std::memcpy(square + 4, &four, sizeof four);
+            if (count > 8) std::memcpy(square + 8, &four, sizeof four);
+            for (std::int64_t k = 12; k < count; k += 4)
+                std::memcpy(square + k, &four, sizeof four);
+            if (!occupied(cell)) continue;
+            scratch_.occupiedcells.push_back(c);
+            for (const std::int32_t id : cell.occupants)
+                if (id != 0 && intable(id)) {
+                    __builtin_prefetch(&actors[id]);
+                    __builtin_prefetch(&actors[id].trait);
+                }
+        }
+        const int bottom =
+            static_cast<int>(std::min<std::int64_t>(std::int64_t{Y} + T_, canvas_.Height()));
+        for (int row = Y; row < bottom; ++row) {
+            std::uint32_t *const pixels = canvas_.ScanLine(row);
+            blackpixels(pixels, left);
+            copypixels(pixels + left, squares + left, static_cast<std::size_t>(right - left));
+            blackpixels(pixels + right, last_ - right);
+        }
+    }
+
+    // Writes the black still waiting.
+    void finish() {
+        if (black_ != blackend_)
+            fillpixels(black_, static_cast<std::size_t>(blackend_ - black_), pixelword(clBlack));
+        black_ = blackend_ = nullptr;
+    }
+
+  private:
+    // The black at the end of one pixel row and at the start of the next lie
+    // side by side in the bitmap's memory, as do whole black rows one after
+    // another: black waits until the next black does not follow it, and
+    // goes as one stretch.
+    void blackpixels(std::uint32_t *first, std::int64_t count) {
+        if (count <= 0) return;
+        if (first != blackend_) {
+            finish();
+            black_ = first;
+        }
+        blackend_ = first + count;
+    }
+
+    TCanvas &canvas_;
+    stretch inside_;
+    std::int32_t T_;
+    painterscratch &scratch_;
+    std::int64_t left_, right_, last_;
+    std::uint32_t *black_ = nullptr, *blackend_ = nullptr;
+};
 
 // One occupant at the cell whose top-left pixel is (X, Y): a dead actor is
 // a splash; a living one a body, its helmet in its team's colour and, for a
@@ -166,6 +242,7 @@ void TForm1::drawbloodsplash(std::int32_t X, std::int32_t Y) {
 }
 
 void TForm1::drawgamescreen() {
+    static painterscratch scratch;
     TCanvas &canvas = gamescreen.Canvas();
     const std::int32_t T = tilesize;
     const std::int32_t rows = cellsinsight(screencells, T, canvas.Height());
@@ -176,25 +253,42 @@ void TForm1::drawgamescreen() {
     // pixels: then no square covers another cell's pictures, and a whole row
     // of squares goes first. Smaller cells are painted one after another.
     const bool squaresfirst = T >= spritecell;
+    squarerows squares(canvas, across, columns, inside, T, scratch);
     for (std::int32_t r = 0; r < rows; ++r) {
         const std::int64_t y = down.line(r);
-        const bool rowinside = insidelevel(y);
         const std::int32_t Y = r * T;
+        const bool rowinside = insidelevel(y);
+        if (squaresfirst) {
+            squares.paint(rowinside, y, Y);
+            // A picture wholly inside the bitmap is laid from its stamp.
+            const bool rowwhole = std::int64_t{Y} + spritecell <= canvas.Height();
+            for (const std::int32_t c : scratch.occupiedcells) {
+                const std::int32_t X = c * T;
+                const bool whole = rowwhole && std::int64_t{X} + spritecell <= canvas.Width();
+                for (const std::int32_t id : levelgrid[across.line(c)][y].occupants) {
+                    if (!whole) {
+                        paintoccupant(*this, canvas, id, X, Y);
+                        continue;
+                    }
+                    if (id == 0 || !intable(id)) continue;
+                    if (const spritestamp *stamp = scratch.pictures.picture(actors[id]))
+                        laystamp(canvas, *stamp, X, Y);
+                }
+            }
+            continue;
+        }
         const stretch shown = rowinside ? inside : stretch{};
-        if (squaresfirst) paintsquarerow(canvas, across, columns, shown, y, Y, T);
-        // With the squares painted, only the cells inside the level are left.
-        const std::int32_t from = squaresfirst ? shown.first : 0;
-        const std::int32_t to = squaresfirst ? shown.last : columns;
-        for (std::int32_t c = from; c < to; ++c) {
+        for (std::int32_t c = 0; c < columns; ++c) {
             const std::int32_t X = c * T;
             const bool cellinside = c >= shown.first && c < shown.last;
             const TCell *cell = cellinside ? &levelgrid[across.line(c)][y] : nullptr;
-            if (!squaresfirst) paintsquare(canvas, X, Y, T, cell ? squarecolour(*cell) : clBlack);
+            paintsquare(canvas, X, Y, T, cell ? squarecolour(*cell) : clBlack);
             if (cell == nullptr || !occupied(*cell)) continue;
             for (const std::int32_t id : cell->occupants)
                 paintoccupant(*this, canvas, id, X, Y);
         }
     }
+    squares.finish();
     painthealthbar(canvas);
     gamescreen.Refresh();
 }

@@ -5,6 +5,9 @@
 
 #include "render/spriterun.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The body, then the face on the side the actor looks to (none from behind).
@@ -55,6 +58,9 @@ constexpr spriterun helmet[] = {
     {3, 3, 5, ink::black, facesleft, 4},
     {4, 3, 4, ink::black, facesleft, 4},
 };
+
+static_assert(std::all_of(std::begin(helmet), std::end(helmet),
+                          [](const spriterun &run) { return run.grade <= helmetgrades; }));
 
 // On row 2, in front of the helmet on the side the actor looks to.
 constexpr spriterun whitemark[] = {

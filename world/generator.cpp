@@ -51,48 +51,90 @@ void border() {
         levelgrid[x][last].wall = 1;
 }
 
-// Walls among the neighbours inside the level, looked at up, right, down,
-// left.
-int wallsaround(std::int32_t x, std::int32_t y) {
-    int walls = 0;
-    if (y > 0 && levelgrid[x][y - 1].wall != 0) ++walls;
-    if (x < levelsize && levelgrid[x + 1][y].wall != 0) ++walls;
-    if (y < levelsize && levelgrid[x][y + 1].wall != 0) ++walls;
-    if (x > 0 && levelgrid[x - 1][y].wall != 0) ++walls;
-    return walls;
-}
+// The level's walls as bits, one column of cells a number: bit y of column x
+// says whether cell (x, y) is a wall (any value but 0), for cells 0 …
+// levelsize on both axes; the bits past the level are 0.
+__extension__ typedef unsigned __int128 wallcolumn;
+static_assert(gridsize <= 128, "a column of the grid fits one wallcolumn");
 
-// One close-spots pass: a cell with three or four walls around it becomes a
-// wall. The pass works in place, so a cell already sees the walls this pass
-// has added above it and to its left, and new walls can spread within one
-// pass. A pass never turns a wall into floor.
-//
-// A cell reads its upper and left neighbours as this pass has left them and
-// its lower and right ones as they were before it. Going down each column,
-// the columns from left to right, keeps exactly that (the column to the left
-// is done, the one to the right untouched) and walks the grid in the order
-// it lies in memory.
-void closespots() {
-    for (std::int32_t x = 0; x <= levelsize; ++x)
-        for (std::int32_t y = 0; y <= levelsize; ++y)
-            if (wallsaround(x, y) > 2) levelgrid[x][y].wall = 1;
-}
+class wallbits {
+  public:
+    // Reads the walls from the grid.
+    void read() {
+        const std::int32_t last = levelsize;
+        for (std::int32_t x = 0; x <= last; ++x) {
+            std::uint64_t low = 0, high = 0;
+            for (std::int32_t y = 0; y <= last && y < 64; ++y)
+                low |= std::uint64_t{levelgrid[x][y].wall != 0} << y;
+            for (std::int32_t y = 64; y <= last; ++y)
+                high |= std::uint64_t{levelgrid[x][y].wall != 0} << (y - 64);
+            columns_[x] = wallcolumn{high} << 64 | low;
+        }
+    }
+
+    // One close-spots pass: a cell with three or four walls around it (up,
+    // right, down and left, inside the level) becomes a wall, in the grid as
+    // here. The pass works in place, so a cell already sees the walls this
+    // pass has added above it and to its left, and new walls can spread
+    // within one pass. A pass never turns a wall into floor.
+    //
+    // The columns go from left to right, so a column sees the one to its
+    // left as this pass has left it and the one to its right as it was; a
+    // whole column is worked out at once. A floor cell with three walls
+    // among its left, right and lower neighbours becomes a wall; with two,
+    // it becomes one exactly when the cell above it does. That chain down
+    // the column is the chain of carries of an addition: a cell that is a
+    // wall anyway starts a carry, one with two walls passes it on.
+    void closespots() {
+        const std::int32_t last = levelsize;
+        for (std::int32_t x = 0; x <= last; ++x) {
+            const wallcolumn was = columns_[x];
+            const wallcolumn left = x > 0 ? columns_[x - 1] : 0;
+            const wallcolumn right = x < last ? columns_[x + 1] : 0;
+            const wallcolumn below = was >> 1;
+            const wallcolumn three = left & right & below;
+            const wallcolumn two = ((left & right) | (left & below) | (right & below)) & ~three;
+            const wallcolumn starts = was | three, passes = two & ~starts;
+            // The carry into bit y is whether cell y − 1 is a wall now.
+            const wallcolumn a = starts | passes, b = starts;
+            const wallcolumn now = ((a + b) ^ a ^ b) >> 1;
+            columns_[x] = now;
+            for (wallcolumn added = now & ~was; added != 0; added &= added - 1)
+                levelgrid[x][lowestbit(added)].wall = 1;
+        }
+    }
+
+    // Floor cells where placement can put an actor: 1 … levelsize − 1 on
+    // both axes, the only cells its draws of 0 … levelsize − 1 reach off the
+    // border.
+    std::int32_t floorforactors() const {
+        const std::int32_t last = levelsize;
+        if (last < 2) return 0;
+        const wallcolumn inner = ((wallcolumn{1} << last) - 1) & ~wallcolumn{1};
+        std::int32_t cells = 0;
+        for (std::int32_t x = 1; x < last; ++x) {
+            const wallcolumn floor = ~columns_[x] & inner;
+            cells += __builtin_popcountll(static_cast<std::uint64_t>(floor)) +
+                     __builtin_popcountll(static_cast<std::uint64_t>(floor >> 64));
+        }
+        return cells;
+    }
+
+  private:
+    static std::int32_t lowestbit(wallcolumn bits) {
+        const auto low = static_cast<std::uint64_t>(bits);
+        return low != 0 ? __builtin_ctzll(low)
+                        : 64 + __builtin_ctzll(static_cast<std::uint64_t>(bits >> 64));
+    }
+
+    wallcolumn columns_[gridsize] = {};
+};
 
 // The actor count as typed; refused beyond the ids the actor table holds.
 std::int32_t askedactors(const TEdit &actorssetting) {
     const std::int32_t asked = StrToInt(actorssetting.Text());
     checksettingrange("Actors", asked, 0, maxactorcount);
     return asked;
-}
-
-// Floor cells where placement can put an actor: 1 … levelsize − 1 on both
-// axes, the only cells its draws of 0 … levelsize − 1 reach off the border.
-std::int32_t floorforactors() {
-    std::int32_t cells = 0;
-    for (std::int32_t x = 1; x < levelsize; ++x)
-        for (std::int32_t y = 1; y < levelsize; ++y)
-            if (levelgrid[x][y].wall == 0) ++cells;
-    return cells;
 }
 
 std::string toolittleroom(std::int32_t fitting) {
@@ -136,13 +178,15 @@ void TForm1::generatelevel() {
     randomwalls(settinglevelwallpercentage);
     announce("Level borders...");
     border();
+    wallbits walls;
     for (int pass = 1; pass <= 4; ++pass) {
         announce("Close spots...");
-        closespots();
+        walls.read();
+        walls.closespots();
     }
 
     const std::int32_t asked = askedactors(settinglevelactors);
-    const std::int32_t room = floorforactors();
+    const std::int32_t room = walls.floorforactors();
     actorcount = asked;
     // Placement draws until it finds a free cell: never ask for more actors
     // than there are cells to stand on.

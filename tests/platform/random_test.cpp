@@ -57,6 +57,26 @@ TEST(Pcg32, LargeBoundsDrawEveryAnswerAlike) {
     EXPECT_NEAR(lowerhalf, draws / 2, draws / 25); // five standard deviations
 }
 
+// A bounded draw is the remainder of the first word not below 2^32 mod n,
+// worked out here by division, whatever bound came before it: bounds that
+// change from draw to draw, powers of two, and bounds that reject a fifth of
+// the words.
+TEST(Pcg32, BoundedDrawIsTheRemainderOfTheFirstKeptWord) {
+    const std::int32_t bounds[] = {100, 100,        99,         4,          2,         12,
+                                   99,  1,          3,          7,          64,        1000,
+                                   5,   1717986918, 2147483647, 1073741824, 1717986918};
+    Pcg32 drawn(99), words(99);
+    for (int round = 0; round < 300; ++round)
+        for (const std::int32_t n : bounds) {
+            const auto bound = static_cast<std::uint32_t>(n);
+            std::uint32_t word = words.next();
+            while (word < (0u - bound) % bound)
+                word = words.next();
+            ASSERT_EQ(drawn.below(n), static_cast<std::int32_t>(word % bound))
+                << "bound " << n << ", round " << round;
+        }
+}
+
 TEST(Random, GoesThroughTheInstalledSourceEvenForZero) {
     ScriptedRandom script;
     script.expect({{0, 0}, {100, 42}});

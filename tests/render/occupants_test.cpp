@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A 3 × 3 view of a floor level centred on cell (1, 1), whose square starts
@@ -128,6 +130,96 @@ TEST_F(Occupants, WhiteMarkOverTheHelmet) {
         EXPECT_EQ(cell[2], row2);
         EXPECT_EQ(countof(cell, 'w'), c.column >= 0 ? 1 : 0);
     }
+}
+
+// A level of 12 seen whole in a view of 13 cells, every cell holding up to
+// three occupants in scattered slots, their records spread over every kind
+// the view tells apart: present or not, alive, dead or neither, each facing,
+// helmet grades from below 1 to above 4 and none, teams with and without a
+// colour, traits with and without a mark; some slots hold ids off the table.
+class CrowdedView : public RenderFixture {
+  protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        missionview(13);
+        resetworld();
+        levelsize = 12;
+        viewx = viewy = 6;
+        std::int32_t id = 0;
+        for (int x = 0; x <= 12; ++x)
+            for (int y = 0; y <= 12; ++y) {
+                levelgrid[x][y].wall = (x * y) % 7 == 3 ? 1 : 0;
+                for (int k = 0; k < (x + y) % 4; ++k) {
+                    const int slot = (3 * k + x) % occupantslots;
+                    if ((x * y) % 11 == 5 && k == 1) {
+                        levelgrid[x][y].occupants[slot] = x % 2 == 0 ? actorslots : -3;
+                        continue;
+                    }
+                    TActor &actor = actors[++id];
+                    levelgrid[x][y].occupants[slot] = id;
+                    actor.present = id % 13 == 0 ? longfalse : longtrue;
+                    actor.state = id % 7 == 0 ? dead : id % 17 == 0 ? 3 : alive;
+                    actor.facing = 1 + id % 4;
+                    actor.helmet = id % 7 - 1;
+                    actor.team = id % 5 - 1;
+                    actor.trait = id % 12;
+                }
+            }
+    }
+
+    // A team's helmets in the letter of its slot in teamcolors.
+    static constexpr char teamletters[] = "ABD";
+
+    Legend legend() const {
+        Legend letters = {{'.', clSilver}, {'#', clGray},  {'k', clBlack}, {'Y', clYellow},
+                          {'R', clRed},    {'w', clWhite}, {'m', clMaroon}};
+        for (int team = 0; team < 3; ++team)
+            letters.emplace_back(teamletters[team], teamcolors[team]);
+        return letters;
+    }
+
+    // Cell (x, y) as the drawings compose it: the square, then each
+    // occupant in slot order laid over it.
+    static std::vector<std::string> drawn(int x, int y) {
+        std::vector<std::string> cell(11, std::string(11, levelgrid[x][y].wall == 1 ? '#' : '.'));
+        for (const std::int32_t id : levelgrid[x][y].occupants) {
+            if (id <= 0 || id >= actorslots || !actors[id].present) continue;
+            const TActor &actor = actors[id];
+            if (actor.state == dead) cell = overlay(cell, cellrows(8, splashdrawing));
+            if (actor.state != alive) continue;
+            cell = overlay(cell, facingdrawing(bodydrawings, actor.facing));
+            if (actor.helmet != 0 && actor.team >= 0 && actor.team < 3) {
+                const int grade = std::clamp(actor.helmet, 1, 4);
+                std::vector<std::string> helmet =
+                    facingdrawing(helmetdrawings[grade - 1], actor.facing);
+                for (std::string &row : helmet)
+                    std::replace(row.begin(), row.end(), 'C', teamletters[actor.team]);
+                cell = overlay(cell, cellrows(1, helmet));
+            }
+            const int mark[] = {-1, -1, 7, 5, 3}; // the column on row 2 by facing
+            if (actor.trait > 5 && mark[actor.facing] >= 0)
+                cell[2][std::size_t(mark[actor.facing])] = 'w';
+        }
+        return cell;
+    }
+
+    // Every cell right of the health bar's column against its drawing.
+    void expectdrawn() {
+        form->drawgamescreen();
+        for (int x = 1; x <= 12; ++x)
+            for (int y = 0; y <= 12; ++y) {
+                SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);
+                ASSERT_EQ(cellpicture(x * 11, y * 11, legend()), drawn(x, y));
+            }
+    }
+};
+
+TEST_F(CrowdedView, EveryCellShowsItsOccupantsInSlotOrder) {
+    teamcolors[0] = clLime, teamcolors[1] = clGreen, teamcolors[2] = clNavy;
+    expectdrawn();
+    // New colours for the teams: the next frame paints the helmets in them.
+    teamcolors[0] = clNavy, teamcolors[1] = clLime, teamcolors[2] = clGreen;
+    expectdrawn();
 }
 
 using ClippedView = RenderFixture;

@@ -50,6 +50,22 @@ std::string brokenborder(const std::vector<std::string> &level) {
     return "";
 }
 
+// The level after one close-spots pass as the rule reads: cell after cell,
+// down each column, the columns from left to right, a cell with three or
+// four walls among its neighbours inside the level becomes a wall, and the
+// cells after it see it.
+std::vector<std::string> closedspots(std::vector<std::string> level) {
+    const int last = static_cast<int>(level.size()) - 1;
+    for (int x = 0; x <= last; ++x)
+        for (int y = 0; y <= last; ++y) {
+            const int walls =
+                (y > 0 && wall(level, x, y - 1)) + (x < last && wall(level, x + 1, y)) +
+                (y < last && wall(level, x, y + 1)) + (x > 0 && wall(level, x - 1, y));
+            if (walls > 2) level[std::size_t(y)][std::size_t(x)] = '#';
+        }
+    return level;
+}
+
 std::vector<std::string> wallsnow() {
     std::vector<std::string> rows;
     for (int y = 0; y <= levelsize; ++y) {
@@ -113,6 +129,9 @@ TEST_F(LevelScale, AThousandSeededLevelsKeepTheirRules) {
             EXPECT_EQ(brokenborder(stages[k]), "") << "border missing after stage " << k;
             EXPECT_EQ(lostwalls(stages[k - 1], stages[k]), "") << "a wall lost in stage " << k;
         }
+        // Stages 3 … 6 each follow one close-spots pass.
+        for (std::size_t k = 3; k < stages.size(); ++k)
+            EXPECT_EQ(stages[k], closedspots(stages[k - 1])) << "pass " << k - 2;
 
         std::int32_t room = 0;
         for (int y = 1; y < s.size; ++y)
