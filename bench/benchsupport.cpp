@@ -1,8 +1,7 @@
 #include "bench/benchsupport.h"
 
 #include "testsupport/missionstart.h"
-
-#include <QApplication>
+#include "testsupport/testdriver.h"
 
 BenchWindow::BenchWindow(std::uint64_t seed) : random(seed), previous_(setrandomsource(&random)) {
     Application.Title = "Quorvex";
@@ -10,7 +9,7 @@ BenchWindow::BenchWindow(std::uint64_t seed) : random(seed), previous_(setrandom
     form->DoCreate();
     random.seed(seed);
     form->ShowCentred();
-    QApplication::processEvents();
+    testdriver().processevents();
 }
 
 BenchWindow::~BenchWindow() {
@@ -22,5 +21,5 @@ void BenchWindow::startmission(int screensize, int level, int actorcount) {
     beginmission(*form, {.screensize = std::to_string(screensize),
                          .level = std::to_string(level),
                          .actors = std::to_string(actorcount)});
-    QApplication::processEvents();
+    testdriver().processevents();
 }

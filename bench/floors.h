@@ -3,17 +3,18 @@
 // on this machine, done without the game.
 #include "platform/canvas.h"
 
+#include <cstddef>
 #include <memory>
-
-class QWidget;
 
 // One memset over the whole pixel memory of the bitmap: every pixel written
 // once. Alternates between two byte values, so no write is skipped.
 void memsetfloor(TCanvas &canvas);
+// The same over any memory.
+void memsetbits(void *first, std::size_t bytes);
 
-// A bare opaque top-level widget of a given size that shows a bitmap of its
-// own size the way the game's view does (one drawImage, no smoothing), on
-// the offscreen screen.
+// A bare window of a given size, of the build's desktop, that shows a bitmap
+// of its own size the way the game's view does, with no game around it
+// (bench/qt/, bench/win32/, bench/web/).
 class BareView {
   public:
     BareView(int width, int height);
@@ -21,9 +22,12 @@ class BareView {
     BareView(const BareView &) = delete;
     BareView &operator=(const BareView &) = delete;
 
-    // The bitmap memset, then the widget repainted at once: one frame put on
-    // the screen at its least.
+    // The bitmap memset, then put on the screen at once: one frame shown at
+    // its least.
     void frame();
+
+    // What the floor is, for the table.
+    static const char *described();
 
   private:
     struct Parts;

@@ -13,39 +13,41 @@
 namespace {
 
 // The painting alone: the view is hidden, so its refresh puts nothing on
-// screen.
-void paintonly(benchmark::State &state, int screensize, int level, int actorcount) {
+// screen. Beside the ratio, the frame's own time in microseconds, for a
+// comparison of two builds run one after the other.
+void paintonly(Repetition &repetition, int screensize, int level, int actorcount) {
     BenchWindow window;
     window.startmission(screensize, level, actorcount);
     TForm1 &form = *window.form;
     form.missionpanel.Hide();
     TCanvas &canvas = form.gamescreen.Canvas();
     PairTiming pair;
-    for (auto _ : state)
+    while (repetition.next())
         pair.turn([&] { memsetfloor(canvas); }, [&] { form.drawgamescreen(); });
-    pair.report(state);
+    pair.report(repetition);
+    repetition.set("microseconds", pair.figuremicroseconds());
 }
 
-void defaultframe(benchmark::State &state) {
-    paintonly(state, 61, 22, 7);
+void defaultframe(Repetition &repetition) {
+    paintonly(repetition, 61, 22, 7);
 }
-void largeview(benchmark::State &state) {
-    paintonly(state, 99, 22, 7);
+void largeview(Repetition &repetition) {
+    paintonly(repetition, 99, 22, 7);
 }
-void crowdedlevel(benchmark::State &state) {
-    paintonly(state, 61, 99, 999);
+void crowdedlevel(Repetition &repetition) {
+    paintonly(repetition, 61, 99, 999);
 }
 
 // The painting and the refresh that puts the frame on screen.
-void shownframe(benchmark::State &state) {
+void shownframe(Repetition &repetition) {
     BenchWindow window;
     window.startmission(61, 22, 7);
     TForm1 &form = *window.form;
     BareView bare(form.gamescreen.Width(), form.gamescreen.Height());
     PairTiming pair;
-    for (auto _ : state)
+    while (repetition.next())
         pair.turn([&] { bare.frame(); }, [&] { form.drawgamescreen(); });
-    pair.report(state);
+    pair.report(repetition);
 }
 
 // The part of the world a few turns change: the level's cells and the
@@ -72,14 +74,14 @@ class MissionSnapshot {
 // "q" as the player types it: the field locks, empties itself and repaints
 // around the player, the computer actors take their turns, the view is
 // repainted again.
-void waitcommand(benchmark::State &state) {
+void waitcommand(Repetition &repetition) {
     BenchWindow window;
     window.startmission(61, 22, 7);
     TForm1 &form = *window.form;
     const auto snapshot = std::make_unique<MissionSnapshot>();
     BareView bare(form.gamescreen.Width(), form.gamescreen.Height());
     PairTiming pair;
-    for (auto _ : state) {
+    while (repetition.next()) {
         snapshot->restore();
         pair.turn(
             [&] {
@@ -88,24 +90,38 @@ void waitcommand(benchmark::State &state) {
             },
             [&] { form.userinput.SetText("q"); });
     }
-    pair.report(state);
+    pair.report(repetition);
     if (!form.userinput.Text().empty() || actors[playeractor].hp <= 0)
-        state.SkipWithError("the command was not applied");
+        repetition.fail("the command was not applied");
 }
+
+// The browser's goals: every view painted within twice its floor, a fill in
+// WebAssembly; put on the page within 1.5 times a bare canvas's. The
+// desktops' goals are the view's own.
+#ifdef __EMSCRIPTEN__
+constexpr bool inbrowser = true;
+#else
+constexpr bool inbrowser = false;
+#endif
+constexpr double paintinggoal(double desktop) {
+    return inbrowser ? 2.0 : desktop;
+}
+constexpr double showngoal = inbrowser ? 1.5 : 1.2;
 
 } // namespace
 
 void addframerows() {
     const std::string memset = "one `memset` of the same bitmap";
-    const std::string bare = "`memset` + repaint of a bare opaque widget of the same size";
+    const std::string bare = BareView::described();
     addrows("defaultframe", defaultframe,
             {{"ratio", "one frame, default mission (view 61, level 22, 7 actors), painting only",
-              memset, 1.5}});
-    addrows("largeview", largeview, {{"ratio", "one frame, view 99", memset, 1.25}});
+              memset, paintinggoal(1.5)},
+             {"microseconds", "the same frame's own time", "—", 0, " µs"}});
+    addrows("largeview", largeview, {{"ratio", "one frame, view 99", memset, paintinggoal(1.25)}});
     addrows("crowdedlevel", crowdedlevel,
-            {{"ratio", "one frame, level 99 with 999 actors, view 61", memset, 2.5}});
+            {{"ratio", "one frame, level 99 with 999 actors, view 61", memset, paintinggoal(2.5)}});
     addrows("shownframe", shownframe,
-            {{"ratio", "one frame put on the screen (paint + `Refresh`)", bare, 1.2}});
+            {{"ratio", "one frame put on the screen (paint + `Refresh`)", bare, showngoal}});
     addrows("waitcommand", waitcommand,
             {{"ratio",
               "one \"q\" (apply, nested repaint, the computer actors' turns, final repaint), "

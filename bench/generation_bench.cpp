@@ -12,7 +12,7 @@ namespace {
 // laid out (61 cells) and shown, so each stage repaints it before its
 // message. Otherwise the generator alone: the view keeps its designed size
 // of 33 × 33 pixels, so the stages' repaints cost next to nothing.
-void generation(benchmark::State &state, bool mission) {
+void generation(Repetition &repetition, bool mission) {
     BenchWindow window;
     TForm1 &form = *window.form;
     if (mission) {
@@ -22,20 +22,20 @@ void generation(benchmark::State &state, bool mission) {
         levelsize = 99;
     }
     PairTiming pair;
-    for (auto _ : state) {
+    while (repetition.next()) {
         window.messages.shown.clear();
         window.random.seed(1);
         pair.turn([] { resetworld(); }, [&] { form.generatelevel(); });
     }
-    pair.report(state);
-    if (actorcount != 999) state.SkipWithError("the level does not hold every actor");
+    pair.report(repetition);
+    if (actorcount != 999) repetition.fail("the level does not hold every actor");
 }
 
-void generator(benchmark::State &state) {
-    generation(state, false);
+void generator(Repetition &repetition) {
+    generation(repetition, false);
 }
-void missiongeneration(benchmark::State &state) {
-    generation(state, true);
+void missiongeneration(Repetition &repetition) {
+    generation(repetition, true);
 }
 
 } // namespace

@@ -3,16 +3,18 @@
 // order swapped every turn, so both meet the machine in the same state. The
 // ratio of their summed times is reported per repetition; the table takes
 // the median and p10–p90 over the repetitions.
-#include <benchmark/benchmark.h>
+#include "bench/table.h"
 
-#include <ctime>
+// The clock the turns are timed by, in seconds (clock.cpp): the thread's
+// processor time where the system keeps it finely (Linux), which other
+// programs on the machine disturb less than the clock on the wall;
+// elsewhere the finest clock on the wall there is.
+double benchseconds();
 
-// Seconds of processor time this thread has used: other programs on the
-// machine disturb it less than the clock on the wall.
-inline double threadseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+// Keeps the compiler from leaving out or moving writes to memory that
+// nothing reads afterwards: a floor's fill is all writes.
+inline void clobbermemory() {
+    asm volatile("" : : : "memory");
 }
 
 class PairTiming {
@@ -27,15 +29,17 @@ class PairTiming {
         }
     }
     // Sets the counter `name` to figure time over floor time.
-    void report(benchmark::State &state, const char *name = "ratio") const {
-        state.counters[name] = floor_ > 0 ? figure_ / floor_ : 0;
+    void report(Repetition &repetition, const char *name = "ratio") const {
+        repetition.set(name, floor_ > 0 ? figure_ / floor_ : 0);
     }
+    // The figure's time a turn, in microseconds.
+    double figuremicroseconds() const { return turns_ > 0 ? figure_ * 1e6 / turns_ : 0; }
 
   private:
     template <class Work> static double timed(Work &work) {
-        const double begin = threadseconds();
+        const double begin = benchseconds();
         work();
-        return threadseconds() - begin;
+        return benchseconds() - begin;
     }
     long turns_ = 0;
     double floor_ = 0, figure_ = 0;

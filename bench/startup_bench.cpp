@@ -71,27 +71,27 @@ startup launch(const char *program) {
     return result;
 }
 
-void startuppair(benchmark::State &state) {
+void startuppair(Repetition &repetition) {
     double bare = 0, game = 0, barepeak = 0, gamepeak = 0;
     long turn = 0;
-    for (auto _ : state) {
+    while (repetition.next()) {
         const bool barefirst = ++turn % 2 == 0;
         const startup first = launch(barefirst ? QUORVEX_BARE_STARTUP : QUORVEX_GAME_STARTUP);
         const startup second = launch(barefirst ? QUORVEX_GAME_STARTUP : QUORVEX_BARE_STARTUP);
         const startup &b = barefirst ? first : second;
         const startup &g = barefirst ? second : first;
         if (!b.ok || !g.ok) {
-            state.SkipWithError("a program did not report its first paint and its peak memory");
+            repetition.fail("a program did not report its first paint and its peak memory");
             return;
         }
         bare += b.seconds, game += g.seconds;
         barepeak += b.peakkib, gamepeak += g.peakkib;
     }
-    state.counters["paint"] = game / bare;
-    state.counters["memory"] = gamepeak / barepeak;
+    repetition.set("paint", game / bare);
+    repetition.set("memory", gamepeak / barepeak);
     const double turns = static_cast<double>(std::max(turn, 1L));
-    state.counters["gamemib"] = gamepeak / turns / 1024;
-    state.counters["baremib"] = barepeak / turns / 1024;
+    repetition.set("gamemib", gamepeak / turns / 1024);
+    repetition.set("baremib", barepeak / turns / 1024);
 }
 
 } // namespace
