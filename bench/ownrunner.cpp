@@ -94,7 +94,7 @@ void stepinpage(void *) {
     if (step())
         emscripten_async_call(stepinpage, nullptr, 0);
     else
-        std::exit(finish());
+        emscripten_force_exit(finish()); // the page kept it alive till now
 }
 #endif
 

@@ -53,8 +53,8 @@ BareView::BareView(int width, int height) : parts_(std::make_unique<Parts>()) {
         windowclass.lpszClassName = L"QuorvexBareView";
         return RegisterClassW(&windowclass);
     }();
-    parts_->window = CreateWindowExW(0, MAKEINTATOM(bareclass), L"", WS_POPUP, 0, 0, width,
-                                     height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    parts_->window = CreateWindowExW(0, MAKEINTATOM(bareclass), L"", WS_POPUP, 0, 0, width, height,
+                                     nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(parts_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&bitmap));
     ShowWindow(parts_->window, SW_SHOWNOACTIVATE);
     UpdateWindow(parts_->window);

@@ -10,7 +10,8 @@
 
 struct TControlHandle {
     // Makes the element, inside the parent's (on the page for a window).
-    TControlHandle(pagekind shownas, const TControlHandle *parent) : kind(shownas) {
+    TControlHandle(pagekind shownas, const TControlHandle *within)
+        : kind(shownas), parent(within), shown(shownas != pagekind::window) {
         page_make(static_cast<int>(kind), this, parent);
     }
     ~TControlHandle() { page_destroy(this); }
@@ -18,6 +19,13 @@ struct TControlHandle {
     TControlHandle &operator=(const TControlHandle &) = delete;
 
     pagekind kind;
+    const TControlHandle *parent; // nullptr for a window
+    // Shown by the program (a window only once it is shown); the page shows
+    // it when it and every control it lies in are.
+    bool shown;
+    // An image's picture painted while the page did not show it: copied to
+    // the page once it does.
+    bool stale = false;
     int left = 0;
     int top = 0;
     int width = 0;

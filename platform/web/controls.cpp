@@ -27,6 +27,23 @@ void place(TControlHandle &control) {
     page_place(&control, control.left, control.top, control.width, control.height);
 }
 
+// Whether the page shows the control: it and every control it lies in are
+// shown.
+bool onpage(const TControlHandle &control) {
+    for (const TControlHandle *at = &control; at != nullptr; at = at->parent)
+        if (!at->shown) return false;
+    return true;
+}
+
+// Copies to the page the pictures painted in the control, or inside it,
+// while the page did not show them.
+void copystale(TControl &control) {
+    auto *image = dynamic_cast<TImage *>(&control);
+    if (image != nullptr && image->handle().stale) image->Refresh();
+    for (TControl *child : control.children())
+        copystale(*child);
+}
+
 } // namespace
 
 std::string pagetext(const TControlHandle *control) {
@@ -78,7 +95,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
+    handle_->shown = visible;
     page_show(handle_, visible ? 1 : 0);
+    if (visible) copystale(*this);
 }
 
 bool TControl::Enabled() const {
@@ -271,8 +290,15 @@ TCanvas &TImage::Canvas() {
     return *canvas_;
 }
 
+// A picture the page does not show is not copied to it, as a desktop does
+// not paint a hidden window: it is copied once shown (copystale).
 void TImage::Refresh() {
     if (canvas_ == nullptr) return;
+    if (!onpage(handle())) {
+        handle().stale = true;
+        return;
+    }
+    handle().stale = false;
     const int stride = canvas_->Height() > 1
                            ? static_cast<int>(canvas_->ScanLine(1) - canvas_->ScanLine(0))
                            : canvas_->Width();

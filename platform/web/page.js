@@ -256,7 +256,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // One copy of the picture per call: the canvas words are 0xFFRRGGBB, the
-  // page's pixels red, green, blue, alpha bytes.
+  // page's pixels red, green, blue, alpha bytes, a little-endian word each.
   page_paint__deps: ['$page'],
   page_paint: function(id, pixels, width, height, stride) {
     var canvas = page.el(id).firstChild;
@@ -264,22 +264,21 @@ mergeInto(LibraryManager.library, {
       canvas.width = width;
       canvas.height = height;
       canvas.picture = null;
+      canvas.words = null;
     }
     if (width <= 0 || height <= 0) return;
     var context = canvas.getContext('2d');
     var picture = canvas.picture || (canvas.picture = context.createImageData(width, height));
-    var bytes = picture.data;
+    // Each word written whole: its red and blue bytes swapped, alpha opaque.
+    var out = canvas.words || (canvas.words = new Uint32Array(picture.data.buffer));
     var words = HEAPU32;
-    var out = 0;
+    var at = 0;
     for (var y = 0; y < height; ++y) {
-      var at = (pixels >> 2) + y * stride;
-      for (var x = 0; x < width; ++x) {
-        var word = words[at + x];
-        bytes[out] = (word >> 16) & 255;
-        bytes[out + 1] = (word >> 8) & 255;
-        bytes[out + 2] = word & 255;
-        bytes[out + 3] = 255;
-        out += 4;
+      var from = (pixels >> 2) + y * stride;
+      var end = from + width;
+      for (var x = from; x < end; ++x) {
+        var word = words[x];
+        out[at++] = 0xFF000000 | (word & 0xFF00) | ((word >> 16) & 0xFF) | ((word & 0xFF) << 16);
       }
     }
     context.putImageData(picture, 0, 0);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -165,5 +167,28 @@ TEST_P(Refresh, ShowsThePictureBeforeReturning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameScreen, Refresh, testing::Values(3, 0, -2));
+
+// A desktop paints no hidden window; the picture painted meanwhile is shown
+// once its window is.
+TEST_F(GameScreen, AViewRefreshedWhileHiddenIsPaintedOnceShown) {
+    makeview(33, 33);
+    screencells = 3;
+    form->missionpanel.SetBounds(1, 1, 33, 33);
+    form->missionpanel.Hide();
+    resetworld();
+    levelsize = 10;
+    int paints = 0;
+    const auto watch = testdriver().watchpaints(form->gamescreen, [&paints] { ++paints; });
+    form->drawgamescreen();
+    testdriver().processevents();
+    EXPECT_EQ(paints, 0) << "the hidden view was painted";
+    form->missionpanel.Show();
+    // A desktop may paint a window it shows a few milliseconds later.
+    for (int wait = 0; wait < 200 && paints == 0; ++wait) {
+        testdriver().processevents();
+        if (paints == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(paints, 1) << "the view was not painted once shown";
+}
 
 } // namespace

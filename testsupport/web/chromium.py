@@ -30,10 +30,20 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder):
+class IsolatedHandler(QuietHandler):
+    """Pages served isolated from other origins, whose clock
+    (performance.now) the browser then keeps to 5 µs instead of 100 µs."""
+
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
+
+def serve(folder, isolated=False):
     """Serves the folder on a free port of 127.0.0.1 until the program ends;
     returns the address of its root, with a closing slash."""
-    handler = functools.partial(QuietHandler, directory=folder)
+    handler = functools.partial(IsolatedHandler if isolated else QuietHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return "http://127.0.0.1:%d/" % server.server_address[1]

@@ -65,7 +65,8 @@ def main():
     if not os.path.isfile(program):
         print("run.py: no program %s" % program, file=sys.stderr)
         return 2
-    root = chromium.serve(os.path.dirname(program))
+    # Isolated: the benchmarks' page times its turns by the page's clock.
+    root = chromium.serve(os.path.dirname(program), isolated=True)
     query = urllib.parse.urlencode([("arg", a) for a in sys.argv[2:]])
     address = root + urllib.parse.quote(os.path.basename(program)) + ("?" + query if query else "")
     with tempfile.TemporaryDirectory() as profile:
