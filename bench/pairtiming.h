@@ -5,10 +5,9 @@
 // the median and p10–p90 over the repetitions.
 #include "bench/table.h"
 
-// The clock the turns are timed by, in seconds (clock.cpp): the thread's
-// processor time where the system keeps it finely (Linux), which other
-// programs on the machine disturb less than the clock on the wall;
-// elsewhere the finest clock on the wall there is.
+// The clock the turns are timed by, in seconds: the thread's processor time
+// where the system keeps it finely (Linux), elsewhere the finest clock on
+// the wall there is (clock.cpp, win32/clock.cpp, web/clock.cpp).
 double benchseconds();
 
 // Keeps the compiler from leaving out or moving writes to memory that

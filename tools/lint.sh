@@ -35,7 +35,7 @@ wall --no-ignore-case 'Q[A-Za-z]*[/>"]' 'a Qt header' \
     ':!platform/qt/' ':!testsupport/qt/' ':!tests/' ':!bench/' ':!robust/' ':!e2e/' \
     ':!packaging/icontool.cpp'
 wall --ignore-case '(windows|commctrl|winuser|wingdi|winbase|windef|shellapi|shellscalingapi)\.h' \
-    'a Windows header' ':!platform/win32/' ':!testsupport/win32/'
+    'a Windows header' ':!platform/win32/' ':!testsupport/win32/' ':!bench/win32/'
 [ "$walls" = 0 ] || exit 1
 shellcheck -x "${scripts[@]}"
 echo "lint: ${#sources[@]} C++ files formatted, ${#scripts[@]} shell scripts clean"
