@@ -4,6 +4,7 @@
 // does not hold. Only the browser backend and its test support see this file.
 #include "platform/web/page.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct TControlHandle {
     // An image's picture painted while the page did not show it: copied to
     // the page once it does.
     bool stale = false;
+    // An image's picture as the page takes it (TImage::Refresh).
+    std::vector<std::uint32_t> pagepixels;
     int left = 0;
     int top = 0;
     int width = 0;

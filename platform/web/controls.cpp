@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +34,33 @@ bool onpage(const TControlHandle &control) {
     for (const TControlHandle *at = &control; at != nullptr; at = at->parent)
         if (!at->shown) return false;
     return true;
+}
+
+// The canvas's 0xFFRRGGBB words as the page takes pixels: red, green, blue
+// and alpha bytes, a little-endian word each.
+void topage(const TCanvas &canvas, std::uint32_t *out) {
+    for (int y = 0; y < canvas.Height(); ++y) {
+        const std::uint32_t *row = canvas.ScanLine(y);
+        int x = 0;
+#ifdef __wasm_simd128__
+        // Four pixels a step: their bytes reordered in one shuffle.
+        typedef std::uint8_t sixteen __attribute__((vector_size(16)));
+        const sixteen opaque = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+        for (; x + 4 <= canvas.Width(); x += 4, out += 4) {
+            sixteen four;
+            std::memcpy(&four, row + x, sizeof four);
+            four = __builtin_shufflevector(four, four, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13,
+                                           12, 15) |
+                   opaque;
+            std::memcpy(out, &four, sizeof four);
+        }
+#endif
+        for (; x < canvas.Width(); ++x) {
+            const std::uint32_t word = row[x];
+            *out++ =
+                0xFF000000u | (word & 0xFF00u) | ((word >> 16) & 0xFFu) | ((word & 0xFFu) << 16);
+        }
+    }
 }
 
 // Copies to the page the pictures painted in the control, or inside it,
@@ -299,8 +327,11 @@ void TImage::Refresh() {
         return;
     }
     handle().stale = false;
-    const int stride = canvas_->Height() > 1
-                           ? static_cast<int>(canvas_->ScanLine(1) - canvas_->ScanLine(0))
-                           : canvas_->Width();
-    page_paint(&handle(), canvas_->ScanLine(0), canvas_->Width(), canvas_->Height(), stride);
+    const int width = canvas_->Width(), height = canvas_->Height();
+    const int stride =
+        height > 1 ? static_cast<int>(canvas_->ScanLine(1) - canvas_->ScanLine(0)) : width;
+    std::vector<std::uint32_t> &out = handle().pagepixels;
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)));
+    topage(*canvas_, out.data());
+    page_paint(&handle(), canvas_->ScanLine(0), stride, out.data(), width, height);
 }

@@ -30,7 +30,10 @@ void page_labelfor(const TControlHandle *label, const TControlHandle *control);
 void page_taborder(const TControlHandle *control, int order);
 void page_focus(const TControlHandle *control);
 int page_focused(const TControlHandle *control);
-void page_paint(const TControlHandle *image, const void *pixels, int width, int height, int stride);
+// Puts the picture on the page: `bytes` its width × height pixels as the
+// page takes them; `pixels` (stride words a row) where they came from.
+void page_paint(const TControlHandle *image, const void *pixels, int stride, const void *bytes,
+                int width, int height);
 // Where an element stands in the page's viewport (left, top, right, bottom
 // into `place`); 0 while it is not shown.
 int page_rect(const TControlHandle *control, int *place);

@@ -255,33 +255,18 @@ mergeInto(LibraryManager.library, {
     return document.activeElement === element;
   },
 
-  // One copy of the picture per call: the canvas words are 0xFFRRGGBB, the
-  // page's pixels red, green, blue, alpha bytes, a little-endian word each.
+  // One copy of the picture per call, its bytes handed over as they are.
   page_paint__deps: ['$page'],
-  page_paint: function(id, pixels, width, height, stride) {
+  page_paint: function(id, pixels, stride, bytes, width, height) {
     var canvas = page.el(id).firstChild;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
-      canvas.picture = null;
-      canvas.words = null;
     }
     if (width <= 0 || height <= 0) return;
-    var context = canvas.getContext('2d');
-    var picture = canvas.picture || (canvas.picture = context.createImageData(width, height));
-    // Each word written whole: its red and blue bytes swapped, alpha opaque.
-    var out = canvas.words || (canvas.words = new Uint32Array(picture.data.buffer));
-    var words = HEAPU32;
-    var at = 0;
-    for (var y = 0; y < height; ++y) {
-      var from = (pixels >> 2) + y * stride;
-      var end = from + width;
-      for (var x = from; x < end; ++x) {
-        var word = words[x];
-        out[at++] = 0xFF000000 | (word & 0xFF00) | ((word >> 16) & 0xFF) | ((word & 0xFF) << 16);
-      }
-    }
-    context.putImageData(picture, 0, 0);
+    var picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, width * height * 4),
+                                width, height);
+    canvas.getContext('2d').putImageData(picture, 0, 0);
     // Where the picture came from, for a check that reads both.
     canvas.source = {pixels: pixels, stride: stride};
     // A check's driver learns of each paint (testsupport/web/).
