@@ -332,6 +332,11 @@ TCanvas &TImage::Canvas() {
 }
 
 void TImage::Refresh() {
+    // A view that is hidden, or inside a hidden window, puts nothing on the
+    // screen: it is painted whole from the canvas when it shows again. The
+    // test costs nothing, where invalidating and updating ask the window
+    // system each time.
+    if (!IsWindowVisible(handle().window)) return;
     InvalidateRect(handle().window, nullptr, FALSE);
     UpdateWindow(handle().window);
 }

@@ -13,8 +13,16 @@ std::wstring shownpart(const std::wstring &text) {
 
 } // namespace
 
+const std::wstring &ProgramText::windowtext(HWND field) const {
+    if (!readvalid_) {
+        read_ = win32::windowtext(field);
+        readvalid_ = true;
+    }
+    return read_;
+}
+
 std::wstring ProgramText::text(HWND field) const {
-    std::wstring shown = windowtext(field);
+    const std::wstring &shown = windowtext(field);
     if (shown_ && shown == shownpart(set_)) return set_;
     return shown;
 }
@@ -32,11 +40,14 @@ void ProgramText::set(HWND field, const std::wstring &text, const std::function<
         // The caret after the text, as the player would leave it typing it.
         const auto end = static_cast<WPARAM>(shown.size());
         SendMessageW(field, EM_SETSEL, end, static_cast<LPARAM>(end));
+        // Read afresh next time, whatever the window made of the text.
+        readvalid_ = false;
     }
     setting_ = outer;
 }
 
 void ProgramText::windowchanged() {
+    readvalid_ = false;
     if (!setting_) shown_ = false;
 }
 

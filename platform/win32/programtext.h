@@ -24,6 +24,12 @@ class ProgramText {
     void windowchanged();
 
   private:
+    // The window's text as last read, while no change notice has come since:
+    // asking the window costs two messages through its subclass each time.
+    const std::wstring &windowtext(HWND field) const;
+
+    mutable std::wstring read_;
+    mutable bool readvalid_ = false;
     std::wstring set_;
     bool shown_ = false;   // the window still shows set_
     bool setting_ = false; // inside set(): a change is the program's
