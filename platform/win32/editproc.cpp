@@ -4,26 +4,9 @@
 #include "platform/win32/desktop.h"
 #include "platform/win32/windowprocs.h"
 
-#include <unordered_map>
-
 namespace win32 {
 
 namespace {
-
-// A watched window: the procedure it answered with before, and the
-// control's handle (none once the control has let go of it). Kept here, not
-// with the common controls' subclassing, which looks its data up in a
-// window property on every message: under Wine, a round trip to the window
-// server each time, a few dozen for one command typed.
-struct Watch {
-    WNDPROC previous = nullptr;
-    TControlHandle *handle = nullptr;
-};
-
-std::unordered_map<HWND, Watch> &watches() {
-    static std::unordered_map<HWND, Watch> watched;
-    return watched;
-}
 
 // Keeps the log from the focus and from input: true, with the log's answer,
 // for a message that would give it either.
@@ -50,18 +33,17 @@ bool keptfromlog(UINT message, WPARAM wparam, LRESULT &answer) {
 
 } // namespace
 
-void watchedit(HWND edit, TControlHandle &watched) {
-    const auto previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editproc)));
-    watches()[edit] = {previous, &watched};
+// The watch is the window's own procedure in place of its class's, which it
+// hands every message on to; the control's handle is the one the window
+// keeps (handleofwindow). Not the common controls' subclassing: that looks
+// its data up in a window property on every message, under Wine a round
+// trip to the window server each time, a few dozen for one command typed.
+void watchedit(HWND edit, TControlHandle &) {
+    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editproc));
 }
 
 LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    const auto found = watches().find(window);
-    if (found == watches().end()) return DefWindowProcW(window, message, wparam, lparam);
-    // A copy: the messages handled below may watch other windows meanwhile.
-    const Watch watch = found->second;
-    TControlHandle *handle = watch.handle;
+    auto *handle = reinterpret_cast<TControlHandle *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     LRESULT answer = 0;
     if (handle != nullptr && handle->as<MemoPart>() != nullptr &&
         keptfromlog(message, wparam, answer))
@@ -71,18 +53,14 @@ LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             connected->keyboard.focused(window);
     if (message == WM_GETOBJECT && handle != nullptr)
         if (const LRESULT described = describecontrol(window, wparam, lparam)) return described;
-    if (message == WM_NCDESTROY) {
-        watches().erase(window);
-        if (handle != nullptr) handle->window = nullptr;
-    }
-    return CallWindowProcW(watch.previous, window, message, wparam, lparam);
+    if (message == WM_NCDESTROY && handle != nullptr) handle->window = nullptr;
+    const auto classproc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+    return CallWindowProcW(classproc, window, message, wparam, lparam);
 }
 
 void forgethandle(const TControlHandle &handle) {
+    // An edit field's or the log's watch too: it knows no handle from now on.
     SetWindowLongPtrW(handle.window, GWLP_USERDATA, 0);
-    // An edit field's or the log's watch: given no handle from now on.
-    if (const auto found = watches().find(handle.window); found != watches().end())
-        found->second.handle = nullptr;
 }
 
 } // namespace win32
