@@ -257,6 +257,10 @@ bool TEdit::ReadOnly() const {
 }
 
 void TEdit::SetReadOnly(bool readonly) {
+    // Windows restyles the window even when nothing changes, and under Wine
+    // each restyling asks the window server: a field locked or unlocked
+    // twice over, as a command does, costs that only once.
+    if (ReadOnly() == readonly) return;
     SendMessageW(handle().window, EM_SETREADONLY, readonly ? TRUE : FALSE, 0);
 }
 

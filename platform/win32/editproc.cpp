@@ -4,8 +4,6 @@
 #include "platform/win32/desktop.h"
 #include "platform/win32/windowprocs.h"
 
-#include <commctrl.h>
-
 namespace win32 {
 
 namespace {
@@ -35,13 +33,17 @@ bool keptfromlog(UINT message, WPARAM wparam, LRESULT &answer) {
 
 } // namespace
 
-void watchedit(HWND edit, TControlHandle &watched) {
-    SetWindowSubclass(edit, editproc, 0, reinterpret_cast<DWORD_PTR>(&watched));
+// The watch is the window's own procedure in place of its class's, which it
+// hands every message on to; the control's handle is the one the window
+// keeps (handleofwindow). Not the common controls' subclassing: that looks
+// its data up in a window property on every message, under Wine a round
+// trip to the window server each time, a few dozen for one command typed.
+void watchedit(HWND edit, TControlHandle &) {
+    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editproc));
 }
 
-LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                          DWORD_PTR watched) {
-    auto *handle = reinterpret_cast<TControlHandle *>(watched);
+LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto *handle = reinterpret_cast<TControlHandle *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     LRESULT answer = 0;
     if (handle != nullptr && handle->as<MemoPart>() != nullptr &&
         keptfromlog(message, wparam, answer))
@@ -51,18 +53,14 @@ LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             connected->keyboard.focused(window);
     if (message == WM_GETOBJECT && handle != nullptr)
         if (const LRESULT described = describecontrol(window, wparam, lparam)) return described;
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, editproc, 0);
-        if (handle != nullptr) handle->window = nullptr;
-    }
-    return DefSubclassProc(window, message, wparam, lparam);
+    if (message == WM_NCDESTROY && handle != nullptr) handle->window = nullptr;
+    const auto classproc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+    return CallWindowProcW(classproc, window, message, wparam, lparam);
 }
 
 void forgethandle(const TControlHandle &handle) {
+    // An edit field's or the log's watch too: it knows no handle from now on.
     SetWindowLongPtrW(handle.window, GWLP_USERDATA, 0);
-    // An edit field's or the log's watch: given no handle from now on.
-    if (handle.as<EditPart>() != nullptr || handle.as<MemoPart>() != nullptr)
-        SetWindowSubclass(handle.window, editproc, 0, 0);
 }
 
 } // namespace win32

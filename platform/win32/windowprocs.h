@@ -13,8 +13,7 @@ LRESULT CALLBACK controlproc(HWND window, UINT message, WPARAM wparam, LPARAM lp
 // the log kept from taking input, their end. `watched` is the control's
 // handle, which the watch then knows (handleofwindow).
 void watchedit(HWND edit, TControlHandle &watched);
-LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                          DWORD_PTR watched);
+LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Makes the control's window forget its handle, which goes before it.
 void forgethandle(const TControlHandle &handle);
