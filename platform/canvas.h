@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 enum TBrushStyle { bsSolid, bsClear };
 enum TPenStyle { psSolid, psClear };
@@ -23,6 +22,24 @@ struct TPen {
 // Four pixels, the unit the pixel writers below store.
 typedef std::uint32_t pixelquad __attribute__((vector_size(16)));
 
+// Four pixels loaded from, or stored to, pixel memory in one vector move.
+// The types the moves go through may alias the pixel words; one is aligned
+// to a pixel alone. (A memcpy of a pixelquad is one move with GCC on Linux,
+// but two eight-byte moves through general registers in the MinGW-w64
+// build.)
+typedef std::uint32_t pixelquadat __attribute__((vector_size(16), may_alias, aligned(4)));
+typedef std::uint32_t pixelquadaligned __attribute__((vector_size(16), may_alias));
+inline pixelquad loadquad(const std::uint32_t *from) {
+    return *reinterpret_cast<const pixelquadat *>(from);
+}
+inline void storequad(std::uint32_t *to, pixelquad four) {
+    *reinterpret_cast<pixelquadat *>(to) = four;
+}
+// The same at a 16-byte boundary.
+inline void storealignedquad(std::uint32_t *to, pixelquad four) {
+    *reinterpret_cast<pixelquadaligned *>(to) = four;
+}
+
 // Writes count pixels from first on, four pixels a store: the four from
 // pixel i on are quadat(i). A store that straddles two cache lines costs
 // about twice one that does not, so after a first store at `first` the
@@ -32,9 +49,10 @@ typedef std::uint32_t pixelquad __attribute__((vector_size(16)));
 template <class Quad>
 inline void storepixels(std::uint32_t *first, std::size_t count, Quad quadat) {
     const auto store = [&](std::size_t i, bool aligned) {
-        const pixelquad four = quadat(i);
-        std::memcpy(aligned ? __builtin_assume_aligned(first + i, sizeof four) : first + i, &four,
-                    sizeof four);
+        if (aligned)
+            storealignedquad(first + i, quadat(i));
+        else
+            storequad(first + i, quadat(i));
     };
     store(0, false);
     const auto misaligned = reinterpret_cast<std::uintptr_t>(first) % sizeof(pixelquad);
@@ -68,11 +86,7 @@ inline void copypixels(std::uint32_t *to, const std::uint32_t *from, std::size_t
             to[i] = from[i];
         return;
     }
-    storepixels(to, count, [&](std::size_t i) {
-        pixelquad four;
-        std::memcpy(&four, from + i, sizeof four);
-        return four;
-    });
+    storepixels(to, count, [&](std::size_t i) { return loadquad(from + i); });
 }
 
 // Drawing on an image's bitmap. Everything beyond the bitmap is dropped

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -142,11 +141,11 @@ class squarerows {
             // or nobody copies.
             std::uint32_t *const square = squares + std::int64_t{c} * T_;
             const std::int64_t count = std::min<std::int64_t>(T_, squares + right - square);
-            std::memcpy(square, &four, sizeof four);
-            if (count > 4) std::memcpy(square + 4, &four, sizeof four);
-            if (count > 8) std::memcpy(square + 8, &four, sizeof four);
+            storequad(square, four);
+            if (count > 4) storequad(square + 4, four);
+            if (count > 8) storequad(square + 8, four);
             for (std::int64_t k = 12; k < count; k += 4)
-                std::memcpy(square + k, &four, sizeof four);
+                storequad(square + k, four);
             if (!occupied(cell)) continue;
             scratch_.occupiedcells.push_back(c);
             for (const std::int32_t id : cell.occupants)

@@ -3,15 +3,8 @@
 #include "render/sprites.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-
-pixelquad loadquad(const std::uint32_t *from) {
-    pixelquad q;
-    std::memcpy(&q, from, sizeof q);
-    return q;
-}
 
 // The pixel where the stamp holds one, the pixel under it where it holds 0.
 pixelquad over(pixelquad under, pixelquad stamp) {
@@ -76,7 +69,7 @@ void laywith(TCanvas &canvas, const spritestamp &stamp, std::int32_t X, std::int
             laid[i] =
                 over(loadquad(row + stamp.columns[i]), loadquad(stamp.words[y] + stamp.columns[i]));
         for (int i = 0; i < stores; ++i)
-            std::memcpy(row + stamp.columns[i], &laid[i], sizeof laid[i]);
+            storequad(row + stamp.columns[i], laid[i]);
     }
 }
 
