@@ -231,7 +231,7 @@ TEdit::TEdit(TControl &parent)
                                       parent.handle()),
                           &parent.handle(), EditPart{}),
                &parent) {
-    watchedit(handle().window, handle());
+    watchedit(handle().window);
     SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
     handle().as<EditPart>()->changed = [this] {
         handle().as<EditPart>()->programtext.windowchanged();
@@ -275,7 +275,7 @@ TMemo::TMemo(TControl &parent)
                                       WS_EX_CLIENTEDGE, parent.handle()),
                           &parent.handle(), MemoPart{}),
                &parent) {
-    watchedit(handle().window, handle());
+    watchedit(handle().window);
     SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
 }
 

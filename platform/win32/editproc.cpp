@@ -38,7 +38,7 @@ bool keptfromlog(UINT message, WPARAM wparam, LRESULT &answer) {
 // keeps (handleofwindow). Not the common controls' subclassing: that looks
 // its data up in a window property on every message, under Wine a round
 // trip to the window server each time, a few dozen for one command typed.
-void watchedit(HWND edit, TControlHandle &) {
+void watchedit(HWND edit) {
     SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editproc));
 }
 

@@ -25,7 +25,7 @@ class ProgramText {
 
   private:
     // The window's text as last read, while no change notice has come since:
-    // asking the window costs two messages through its subclass each time.
+    // asking the window costs two messages through its watch each time.
     const std::wstring &windowtext(HWND field) const;
 
     mutable std::wstring read_;

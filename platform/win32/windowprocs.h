@@ -10,9 +10,9 @@ namespace win32 {
 LRESULT CALLBACK controlproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Watches an edit field or the log, Windows' own edit windows: their focus,
-// the log kept from taking input, their end. `watched` is the control's
-// handle, which the watch then knows (handleofwindow).
-void watchedit(HWND edit, TControlHandle &watched);
+// the log kept from taking input, their end. The watch knows the control's
+// handle the window keeps (handleofwindow).
+void watchedit(HWND edit);
 LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Makes the control's window forget its handle, which goes before it.

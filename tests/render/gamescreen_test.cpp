@@ -145,16 +145,22 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, HealthBar,
                                          HealthCase{"image shorter than the bar", 5, 100, 101}),
                          namedbyrow{});
 
+// The view of 33 pixels (made by the test) showing `cells` cells of an empty
+// level of 10, its panel shown or hidden.
+void smallview(TForm1 &form, std::int32_t cells, bool shown) {
+    screencells = cells;
+    form.missionpanel.SetBounds(1, 1, 33, 33);
+    form.missionpanel.SetVisible(shown);
+    resetworld();
+    levelsize = 10;
+}
+
 class Refresh : public RenderFixture, public testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(Refresh, ShowsThePictureBeforeReturning) {
     const std::int32_t cells = GetParam();
     TCanvas &canvas = makeview(33, 33);
-    screencells = cells;
-    form->missionpanel.SetBounds(1, 1, 33, 33);
-    form->missionpanel.Show();
-    resetworld();
-    levelsize = 10;
+    smallview(*form, cells, true);
     int paints = 0;
     {
         const auto watch = testdriver().watchpaints(form->gamescreen, [&paints] { ++paints; });
@@ -172,11 +178,7 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, Refresh, testing::Values(3, 0, -2));
 // once its window is.
 TEST_F(GameScreen, AViewRefreshedWhileHiddenIsPaintedOnceShown) {
     makeview(33, 33);
-    screencells = 3;
-    form->missionpanel.SetBounds(1, 1, 33, 33);
-    form->missionpanel.Hide();
-    resetworld();
-    levelsize = 10;
+    smallview(*form, 3, false);
     int paints = 0;
     const auto watch = testdriver().watchpaints(form->gamescreen, [&paints] { ++paints; });
     form->drawgamescreen();
