@@ -78,10 +78,67 @@ mergeInto(LibraryManager.library, {
       page.box = box;
       return box;
     },
-    // Only the fields take the keyboard, as on the desktop: a press on the
-    // view, the log or a panel leaves it where it is.
-    keepkeyboard: function(element) {
-      element.addEventListener('mousedown', function(event) { event.preventDefault(); });
+    // Only the fields take the keyboard, as on the desktop: a press on
+    // anything else of a window (the view, the log, a label, a panel and
+    // its caption, the window's background) leaves it where it is.
+    takeskeyboard: function(element) {
+      return element.tagName === 'INPUT' && !element.disabled;
+    },
+    // The fields of a window the keyboard goes to, in their tab order.
+    tabfields: function(owner) {
+      return Array.prototype.filter.call(owner.querySelectorAll('input'), function(field) {
+        return field.tabIndex > 0 && !field.disabled && page.shown(field);
+      }).sort(function(one, other) { return one.tabIndex - other.tabIndex; });
+    },
+    // A press on what takes no keyboard is kept from taking it from the
+    // field that has it. A press raises no mousedown on a disabled control
+    // (the log): when the keyboard leaves the game's field for nothing, it
+    // goes back there.
+    keepkeyboard: function() {
+      document.addEventListener('mousedown', function(event) {
+        var target = event.target;
+        if (target.closest && target.closest('#desktop') && !page.takeskeyboard(target))
+          event.preventDefault();
+      }, true);
+      // A label gives its field no keyboard when clicked, as on the desktop.
+      document.addEventListener('click', function(event) {
+        var target = event.target;
+        if (target.closest && target.closest('#desktop label')) event.preventDefault();
+      }, true);
+      document.addEventListener('focusout', function(event) {
+        var left = event.target;
+        if (page.boxing || left !== page.wanted) return;
+        setTimeout(function() {
+          var now = document.activeElement;
+          var kept = now && now !== document.body && now.closest('#desktop') === null;
+          if (page.boxing || page.wanted !== left || !document.hasFocus() || kept ||
+              (now && now !== document.body && page.takeskeyboard(now)) || !page.shown(left))
+            return;
+          left.focus({preventScroll: true});
+        }, 0);
+      });
+    },
+    // The player scrolls the page, the game does not: a key typed into a
+    // field lying out of sight (the command field) would have the browser
+    // scroll it into view. The page is put back where the key found it.
+    keepscroll: function() {
+      var at = null;
+      var back = function() {
+        if (at && (window.scrollX !== at[0] || window.scrollY !== at[1])) window.scrollTo(at[0], at[1]);
+      };
+      window.addEventListener('keydown', function(event) {
+        if (event.target.closest && event.target.closest('#desktop')) at = [window.scrollX, window.scrollY];
+      }, true);
+      document.addEventListener('input', back, true);
+      window.addEventListener('scroll', back);
+      window.addEventListener('keyup', function() {
+        back();
+        // The browser may scroll once more before the next frame.
+        requestAnimationFrame(function() {
+          back();
+          at = null;
+        });
+      }, true);
     },
     shown: function(element) {
       if (!element || !element.isConnected || element.getClientRects().length === 0) return false;
@@ -109,7 +166,6 @@ mergeInto(LibraryManager.library, {
       element.readOnly = true;
       element.wrap = 'off';
       element.tabIndex = -1;
-      page.keepkeyboard(element);
     } else if (kind === 5) {
       element.setAttribute('role', 'img');
       var canvas = document.createElement('canvas');
@@ -117,7 +173,6 @@ mergeInto(LibraryManager.library, {
       canvas.width = 0;
       canvas.height = 0;
       element.appendChild(canvas);
-      page.keepkeyboard(element);
       element.addEventListener('click', function() { page.enter('quorvex_click', id); });
     }
     var parent = parentid ? page.el(parentid) : document.getElementById('desktop');
@@ -146,8 +201,17 @@ mergeInto(LibraryManager.library, {
   page_show__deps: ['$page'],
   page_show: function(id, shown) {
     var element = page.el(id);
-    if (element.className === 'window') element.style.visibility = shown ? 'visible' : 'hidden';
-    else element.style.display = shown ? '' : 'none';
+    if (element.className !== 'window') {
+      element.style.display = shown ? '' : 'none';
+      return;
+    }
+    element.style.visibility = shown ? 'visible' : 'hidden';
+    // A window shown takes the keyboard, as on the desktop: into the field
+    // the game gave it, or else its first field.
+    if (!shown || page.boxing || element.contains(document.activeElement)) return;
+    var wanted = element.contains(page.wanted) && page.shown(page.wanted) ? page.wanted : null;
+    var first = wanted || page.tabfields(element)[0];
+    if (first) first.focus({preventScroll: true});
   },
 
   page_enable__deps: ['$page'],
@@ -186,7 +250,6 @@ mergeInto(LibraryManager.library, {
         button = document.createElement('button');
         button.className = 'caption';
         button.tabIndex = -1;
-        page.keepkeyboard(button);
         button.addEventListener('click', function() { page.enter('quorvex_click', id); });
         element.insertBefore(button, element.firstChild);
       }
@@ -389,15 +452,15 @@ mergeInto(LibraryManager.library, {
       var owner = event.target.closest && event.target.closest('#desktop .window');
       if (!owner) return;
       event.preventDefault();
-      var fields = Array.prototype.filter.call(owner.querySelectorAll('input'), function(field) {
-        return field.tabIndex > 0 && !field.disabled && page.shown(field);
-      }).sort(function(one, other) { return one.tabIndex - other.tabIndex; });
+      var fields = page.tabfields(owner);
       if (fields.length === 0) return;
       var at = fields.indexOf(event.target);
       var step = event.shiftKey ? fields.length - 1 : 1;
       var next = at < 0 ? (event.shiftKey ? fields.length - 1 : 0) : (at + step) % fields.length;
       fields[next].focus({preventScroll: true});
     });
+    page.keepkeyboard();
+    page.keepscroll();
     var loading = document.getElementById('loading');
     if (loading) loading.remove();
     Module['page'] = page;

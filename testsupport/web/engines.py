@@ -1,0 +1,58 @@
+"""The browser engines the page's checks play it in, each driven over
+WebDriver through Debian's selenium: headless Chromium (chromium.py), and
+WebKitGTK, Debian's MiniBrowser driven by Debian's WebKitWebDriver in a
+virtual X server of its own (Xvfb), for WebKitGTK has no headless mode.
+  engines.browser(ENGINE, PROFILE, WIDTH, HEIGHT, *FLAGS)
+ENGINE is "chromium" or "webkit"; FLAGS are Chromium's alone."""
+
+import atexit
+import glob
+import os
+import subprocess
+import time
+
+from selenium import webdriver
+
+import chromium
+
+ENGINES = ("chromium", "webkit")
+
+_xserver = []
+
+
+def _display():
+    """A private X server for the WebKit browser, started once and ended
+    with the program."""
+    if not _xserver:
+        for number in range(90, 140):
+            if os.path.exists("/tmp/.X11-unix/X%d" % number) or \
+                    os.path.exists("/tmp/.X%d-lock" % number):
+                continue
+            server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24",
+                                       "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if os.path.exists("/tmp/.X11-unix/X%d" % number) or server.poll() is not None:
+                    break
+                time.sleep(0.05)
+            if server.poll() is None:
+                _xserver.append((server, ":%d" % number))
+                atexit.register(server.kill)
+                break
+    return _xserver[0][1]
+
+
+def webkit(width, height):
+    os.environ["DISPLAY"] = _display()
+    options = webdriver.WebKitGTKOptions()
+    options.binary_location = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")[0]
+    options.add_argument("--automation")
+    driver = webdriver.WebKitGTK(options=options)
+    driver.set_window_size(width, height)
+    return driver
+
+
+def browser(engine, profile, width=1100, height=900, *flags):
+    if engine == "webkit":
+        return webkit(width, height)
+    return chromium.browser(profile, "--window-size=%d,%d" % (width, height), *flags)
