@@ -4,7 +4,8 @@
 #   tools/setup.sh web    building the browser build (./play.sh --web)
 #   tools/setup.sh        what play needs and what the tests and benchmarks
 #                         need: the Windows build and Wine to run it, the
-#                         browser build and Chromium to play it, among them
+#                         browser build and the three browsers that play it
+#                         (Chromium, Firefox ESR, WebKitGTK), among them
 # Does nothing when everything is there already.
 set -euo pipefail
 
@@ -24,6 +25,7 @@ test=(
   valgrind
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis unzip zlib1g-dev
   emscripten node-acorn chromium chromium-driver python3-selenium curl
+  firefox-esr python3-websocket webkit2gtk-driver
 )
 # The browser build (Emscripten, and the acorn parser its optimizer runs
 # under node, which cmake/emscripten.cmake looks for) and the plain static

@@ -4,9 +4,12 @@
 # unit tests in headless Chromium (ctest), plays the same fuzzed missions as
 # the Linux program and sees the same summary (e2e/web/samefuzz.sh), plays
 # the page as a player (e2e/web/smoke.sh), sends it a player's real input
-# and sees what the browser does with it (e2e/web/realinput.py), sees its view match the Linux
-# program's pixel for pixel (e2e/web/samepicture.sh), and unpacks the ZIP
-# into a fresh folder, serves that and sees the settings screen there.
+# and sees what the browser does with it (e2e/web/realinput.py), sees its
+# view match the Linux program's pixel for pixel (e2e/web/samepicture.sh),
+# and unpacks the ZIP
+# into a fresh folder, serves that and sees the settings screen there; then
+# plays the fuzzed missions, the smoke check, the real input and the same
+# picture again in Firefox ESR and in WebKitGTK.
 # Each stage's time is printed; the first check that fails ends the script
 # with its failure.
 #   tools/webtests.sh [LINUXBUILD]      (build/ci unless given)
@@ -47,4 +50,14 @@ stage "smoke check in Chromium" e2e/web/smoke.sh build/web-ci
 stage "a player's real input in Chromium" /usr/bin/python3 e2e/web/realinput.py build/web-ci
 stage "same picture as the Linux program" bash e2e/web/samepicture.sh build/web-ci "$linux/quorvex"
 stage "the ZIP, unpacked and served" zipped
+# The same play in the other two engines: Firefox ESR (over WebDriver BiDi)
+# and WebKitGTK (in a private X server); testsupport/web/engines.py.
+for engine in firefox webkit; do
+  stage "fuzzed missions in $engine, as on Linux" \
+    e2e/web/samefuzz.sh build/web-ci "$linux/robust/missionfuzz" "$engine"
+  stage "smoke check in $engine" e2e/web/smoke.sh build/web-ci "$work/$engine" "--engine=$engine"
+  stage "a player's real input in $engine" /usr/bin/python3 e2e/web/realinput.py build/web-ci "$engine"
+  stage "same picture in $engine as the Linux program" \
+    bash e2e/web/samepicture.sh build/web-ci "$linux/quorvex" "$engine"
+done
 echo "webtests: all passed ($SECONDS s)"

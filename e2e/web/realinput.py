@@ -148,7 +148,7 @@ def boxrows(driver, address):
         if stage == 0:
             press(driver, driver.find_element(By.CSS_SELECTOR, "dialog.box button"))
         else:
-            typed(driver, Keys.RETURN)
+            smoke.dismiss(driver)
     time.sleep(0.3)
     check(smoke.boxtext(driver) is None and keyboard(driver) == "command",
           "a click on OK, then Return, close the boxes; then the command field has the "
@@ -234,7 +234,7 @@ def failedstart(driver, address, folder):
 def nosimd(engine, address):
     """A browser without WebAssembly's SIMD is told so at once."""
     if engine != "chromium":
-        print("not run: a browser without SIMD, for %s has no switch that turns it off" % engine)
+        smoke.notrun("a browser without SIMD, for %s has no switch that turns it off" % engine)
         return
     with tempfile.TemporaryDirectory() as profile:
         # V8 without its compilers has no WebAssembly, and so no SIMD.
@@ -269,7 +269,7 @@ def seeds(driver, address):
 
 def main():
     folder = os.path.abspath(sys.argv[1])
-    engine = sys.argv[2] if len(sys.argv) > 2 else "chromium"
+    engine = smoke.ENGINE = sys.argv[2] if len(sys.argv) > 2 else "chromium"
     address = chromium.serve(folder) + "quorvex.html"
     with tempfile.TemporaryDirectory() as profile:
         driver = engines.browser(engine, profile)

@@ -3,9 +3,11 @@
 # the same keys: the view must be the same on both, pixel for pixel, in the
 # first picture and after A, A. The Linux program plays in a private X
 # server as the Linux end-to-end tests play it; the page is served on
-# 127.0.0.1 and played in headless Chromium (views.py).
-#   samepicture.sh WEBBUILDDIR LINUX_QUORVEX
+# 127.0.0.1 and played in headless Chromium, or in the engine named
+# (views.py; testsupport/web/engines.py).
+#   samepicture.sh WEBBUILDDIR LINUX_QUORVEX [chromium|firefox|webkit]
 web=$(cd "$1" && pwd)
+engine=${3:-chromium}
 # shellcheck source=SCRIPTDIR/../xsession.sh
 source "$(dirname "$0")/../xsession.sh" "$2" none
 # shellcheck source=SCRIPTDIR/../missionsteps.sh
@@ -19,11 +21,11 @@ python3 -m http.server --bind 127.0.0.1 --directory "$web" "$port" >"$work/serve
 started=("$!" "${started[@]}")
 within 10 curl -sf -o /dev/null "http://127.0.0.1:$port/quorvex.html" || fail "the page is not served"
 mkdir "$work/web"
-/usr/bin/python3 "$here/web/views.py" "http://127.0.0.1:$port/quorvex.html" "$work/web" ||
+/usr/bin/python3 "$here/web/views.py" "http://127.0.0.1:$port/quorvex.html" "$work/web" "$engine" ||
     fail "the browser build did not play the mission"
 
 for name in "${fightshots[@]}"; do
     convert "$work/web/$name.png" -alpha off "$work/web.$name.view.png"
 done
 sameaslinux web
-check "the view is the same, pixel for pixel, in the browser and on Linux: the first picture and after A, A"
+check "the view is the same, pixel for pixel, in $engine and on Linux: the first picture and after A, A"

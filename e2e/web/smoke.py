@@ -11,6 +11,8 @@ to the output folder.
   smoke.py ADDRESS OUTDIR      (ADDRESS: where quorvex.html is served)
   smoke.py ADDRESS OUTDIR --settings   the settings screen alone, to see a
                                        copy of the page load and start
+  --engine=ENGINE   in chromium (the default), firefox or webkit
+                    (testsupport/web/engines.py)
 Run with Debian's own python3, which has its selenium."""
 
 import os
@@ -18,13 +20,21 @@ import sys
 import tempfile
 import time
 
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "testsupport", "web"))
-from chromium import browser  # noqa: E402
+import engines  # noqa: E402
+
+ENGINE = "chromium"
+
+
+def browser(profile, *flags):
+    return engines.browser(ENGINE, profile, 1100, 900, *flags)
+
 
 STAGES = ["Random level...", "Level borders..."] + ["Close spots..."] * 4
 FIELDS = {"Screensize": (72, 8), "Level": (144, 40), "Walls%": (224, 40), "Actors": (144, 64)}
@@ -79,9 +89,17 @@ def boxtext(driver):
 
 
 def readnames(driver):
-    """The role and name a screen reader gets of each control shown."""
-    return [(e.aria_role, e.accessible_name) for e in driver.find_elements(
-        By.CSS_SELECTOR, "#desktop input, #desktop button, #desktop [role=img], #desktop textarea")]
+    """The role and name a screen reader gets of each control shown; None
+    where the engine's driver cannot read them (WebKitWebDriver has no
+    computed role and label), said so."""
+    try:
+        return [(e.aria_role, e.accessible_name) for e in driver.find_elements(
+            By.CSS_SELECTOR, "#desktop input, #desktop button, #desktop [role=img], "
+            "#desktop textarea")]
+    except WebDriverException as refused:
+        notrun("the names a screen reader reads, for %s's driver does not read them: %s"
+               % (ENGINE, refused.msg or type(refused).__name__))
+        return None
 
 
 def settingsscreen(driver, address, outdir):
@@ -108,9 +126,10 @@ def settingsscreen(driver, address, outdir):
     names = readnames(driver)
     expected = [("button", "Begin Mission"), ("button", "Quit")]
     expected += [("textbox", name) for name in FIELDS]
-    check(sorted(n for n in names if n[1]) == sorted(expected),
-          "a screen reader reads the fields by their labels, the panels as buttons by their "
-          "captions: %r" % names)
+    if names is not None:
+        check(sorted(n for n in names if n[1]) == sorted(expected),
+              "a screen reader reads the fields by their labels, the panels as buttons by their "
+              "captions: %r" % names)
     driver.save_screenshot(outdir + "/settings.png")
 
 
@@ -129,12 +148,35 @@ def badsetting(driver, address, outdir):
     check(error and text == "'abc' is not a valid integer value.",
           "the error box says 'abc' is not a valid integer value.: %r" % text)
     driver.save_screenshot(outdir + "/errorbox.png")
-    ActionChains(driver).send_keys(Keys.RETURN).perform()
+    dismiss(driver)
     time.sleep(0.5)
     opened = driver.execute_script("return window.boxesopened")
     check(boxtext(driver) is None and opened == 1, "nothing after it: %d boxes" % opened)
     check(not driver.execute_script("return document.getElementById('ended').hidden === false"),
           "the game goes on after the error box")
+
+
+# Firefox driven over WebDriver BiDi hands a key to the page but does not
+# let it press a button (Return, Space): there a box is closed with a click
+# on its OK, and that is said once.
+NOKEYPRESSES = ("firefox",)
+said = set()
+
+
+def notrun(what):
+    if what not in said:
+        said.add(what)
+        print("not run: " + what)
+
+
+def dismiss(driver):
+    """Closes the open box with Return, as a player does."""
+    if ENGINE in NOKEYPRESSES:
+        notrun("Return on a box, for %s's driver presses no button with a key; a click on OK "
+               "closes it there" % ENGINE)
+        driver.find_element(By.CSS_SELECTOR, "dialog.box button").click()
+    else:
+        ActionChains(driver).send_keys(Keys.RETURN).perform()
 
 
 def begin(driver, url):
@@ -159,7 +201,7 @@ def startmission(driver, url, outdir=None):
         seen.append(stagebox(driver, stage))
         if stage == 0 and outdir:
             driver.save_screenshot(outdir + "/firstbox.png")
-        ActionChains(driver).send_keys(Keys.RETURN).perform()
+        dismiss(driver)
     time.sleep(0.3)
     return seen
 
@@ -187,9 +229,11 @@ def mission(driver, address, outdir):
     view = driver.find_element(By.CSS_SELECTOR, "#desktop .image")
     log = driver.find_element(By.CSS_SELECTOR, "#desktop .memo")
     check(view.size["width"] > 0 and log.is_displayed(), "the view and the log are shown")
-    names = [n for n in readnames(driver) if n[1]]
-    check(sorted(names) == [("image", "View"), ("textbox", "Log")],
-          "a screen reader reads the view as View and the log as Log: %r" % names)
+    names = readnames(driver)
+    if names is not None:
+        names = [n for n in names if n[1]]
+        check(sorted(names) == [("image", "View"), ("textbox", "Log")],
+              "a screen reader reads the view as View and the log as Log: %r" % names)
     focused = driver.execute_script("return document.activeElement.className")
     check(focused == "edit", "the keyboard is in the command field: %r" % focused)
     differ = driver.execute_script(
@@ -221,11 +265,11 @@ def mission(driver, address, outdir):
     check(picture(driver) == first, "the same seed, the same first picture")
     startmission(driver, address + "?seed=862")
     check(picture(driver) != first, "another seed, another picture")
-    driver.get_log("browser")
     startmission(driver, address + "?seed=abc")
-    complaints = [e["message"] for e in driver.get_log("browser") if "QUORVEX_SEED" in e["message"]]
-    check(len(complaints) == 1 and "not a whole number" in complaints[0],
-          "a seed that is no number is refused as the desktop refuses it: %r" % complaints)
+    said = driver.execute_script(
+        "var n = document.getElementById('seednotice'); return n ? n.textContent : null;")
+    check(said is not None and "not a whole number" in said,
+          "a seed that is no number is refused as the desktop refuses it: %r" % said)
 
 
 def leaving(driver, address):
@@ -247,6 +291,9 @@ def leaving(driver, address):
 def densedisplay(address):
     """On a display of 1.5 and 2.5 pixels a page pixel, each pixel of the
     picture is one and two of the display's pixels, whole."""
+    if ENGINE != "chromium":
+        notrun("the dense displays, for only Chromium's driver sets a display's density")
+        return
     for density, whole in (("1.5", 1), ("2.5", 2)):
         with tempfile.TemporaryDirectory() as profile:
             driver = browser(profile, "--force-device-scale-factor=" + density)
@@ -262,8 +309,13 @@ def densedisplay(address):
 
 
 def main():
+    global ENGINE
     address, outdir = sys.argv[1], sys.argv[2]
-    settingsonly = sys.argv[3:] == ["--settings"]
+    options = sys.argv[3:]
+    settingsonly = "--settings" in options
+    for option in options:
+        if option.startswith("--engine="):
+            ENGINE = option.split("=", 1)[1]
     with tempfile.TemporaryDirectory() as profile:
         driver = browser(profile)
         try:
@@ -272,8 +324,9 @@ def main():
                 badsetting(driver, address, outdir)
                 mission(driver, address, outdir)
                 leaving(driver, address)
-            for entry in driver.get_log("browser"):
-                print("browser: " + entry["message"])
+            if ENGINE == "chromium":
+                for entry in driver.get_log("browser"):
+                    print("browser: " + entry["message"])
         finally:
             driver.quit()
     if not settingsonly:

@@ -3,7 +3,8 @@ end-to-end tests play it, and saves the view as the page shows it: its
 first picture, then after A and after A again (start.png, struck1.png,
 struck2.png in OUTDIR), each read back from the page's canvas; the log then
 reads "[6] died.".
-  views.py ADDRESS OUTDIR      (run with Debian's own python3)"""
+  views.py ADDRESS OUTDIR [ENGINE]     (run with Debian's own python3;
+                                       ENGINE as smoke.py's --engine)"""
 
 import base64
 import sys
@@ -23,6 +24,8 @@ def saveview(driver, path):
 
 def main():
     address, outdir = sys.argv[1], sys.argv[2]
+    if len(sys.argv) > 3:
+        smoke.ENGINE = sys.argv[3]
     with tempfile.TemporaryDirectory() as profile:
         driver = smoke.browser(profile)
         try:

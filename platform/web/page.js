@@ -105,18 +105,21 @@ mergeInto(LibraryManager.library, {
         var target = event.target;
         if (target.closest && target.closest('#desktop label')) event.preventDefault();
       }, true);
+      // The field the game gave the keyboard, left for nothing (the page's
+      // body), takes it back once the browser is done with the press.
+      var regain = function(left) {
+        var now = document.activeElement;
+        if (page.boxing || !left || page.wanted !== left || (now && now !== document.body) ||
+            !page.shown(left))
+          return;
+        left.focus({preventScroll: true});
+      };
       document.addEventListener('focusout', function(event) {
-        var left = event.target;
-        if (page.boxing || left !== page.wanted) return;
-        setTimeout(function() {
-          var now = document.activeElement;
-          var kept = now && now !== document.body && now.closest('#desktop') === null;
-          if (page.boxing || page.wanted !== left || !document.hasFocus() || kept ||
-              (now && now !== document.body && page.takeskeyboard(now)) || !page.shown(left))
-            return;
-          left.focus({preventScroll: true});
-        }, 0);
+        if (event.target === page.wanted) setTimeout(regain, 0, event.target);
       });
+      // Some engines move the keyboard from a press on a disabled control
+      // without a word (no mousedown, no focusout): its release says so.
+      window.addEventListener('pointerup', function() { setTimeout(regain, 0, page.wanted); }, true);
     },
     // The player scrolls the page, the game does not: a key typed into a
     // field lying out of sight (the command field) would have the browser

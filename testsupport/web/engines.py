@@ -1,9 +1,10 @@
-"""The browser engines the page's checks play it in, each driven over
-WebDriver through Debian's selenium: headless Chromium (chromium.py), and
-WebKitGTK, Debian's MiniBrowser driven by Debian's WebKitWebDriver in a
-virtual X server of its own (Xvfb), for WebKitGTK has no headless mode.
+"""The browser engines the page's checks play it in: headless Chromium
+(chromium.py) and WebKitGTK, both over WebDriver through Debian's
+selenium, WebKitGTK as Debian's MiniBrowser driven by Debian's
+WebKitWebDriver in a virtual X server of its own (Xvfb), for it has no
+headless mode; and headless Firefox ESR over WebDriver BiDi (firefox.py).
   engines.browser(ENGINE, PROFILE, WIDTH, HEIGHT, *FLAGS)
-ENGINE is "chromium" or "webkit"; FLAGS are Chromium's alone."""
+ENGINE is "chromium", "firefox" or "webkit"; FLAGS are Chromium's alone."""
 
 import atexit
 import glob
@@ -15,7 +16,7 @@ from selenium import webdriver
 
 import chromium
 
-ENGINES = ("chromium", "webkit")
+ENGINES = ("chromium", "firefox", "webkit")
 
 _xserver = []
 
@@ -55,4 +56,7 @@ def webkit(width, height):
 def browser(engine, profile, width=1100, height=900, *flags):
     if engine == "webkit":
         return webkit(width, height)
+    if engine == "firefox":
+        import firefox  # its websocket client is wanted here alone
+        return firefox.Firefox(profile, width, height)
     return chromium.browser(profile, "--window-size=%d,%d" % (width, height), *flags)

@@ -5,7 +5,9 @@ its arguments go to it through the page's address, what it prints comes
 out here as it prints it, and its exit status is this script's. It is the
 browser build's emulator: ctest starts every test program through it.
   run.py PROGRAM.html [ARGUMENTS...]
-Run with Debian's own python3, which has its selenium."""
+In Chromium, or in the engine QUORVEX_ENGINE names (firefox, webkit:
+testsupport/web/engines.py). Run with Debian's own python3, which has its
+selenium."""
 
 import os
 import signal
@@ -16,6 +18,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
+import engines  # noqa: E402
 
 # Chromium's own accessible names, as its screen readers get them
 # (element.computedName), for the driver's screenreadername.
@@ -70,7 +73,11 @@ def main():
     query = urllib.parse.urlencode([("arg", a) for a in sys.argv[2:]])
     address = root + urllib.parse.quote(os.path.basename(program)) + ("?" + query if query else "")
     with tempfile.TemporaryDirectory() as profile:
-        driver = chromium.browser(profile, *FLAGS)
+        engine = os.environ.get("QUORVEX_ENGINE", "chromium")
+        if engine == "chromium":
+            driver = chromium.browser(profile, *FLAGS)
+        else:
+            driver = engines.browser(engine, profile, 1280, 1024)
         try:
             driver.get(address)
             running = False  # inside a GoogleTest run, between its first and last line
