@@ -2,14 +2,14 @@
 # The browser build and its checks: builds the web-ci preset (Emscripten,
 # warnings as errors, the page, its ZIP and the checks' pages), runs the
 # unit tests in headless Chromium (ctest), plays the same fuzzed missions as
-# the Linux program and sees the same summary (e2e/web/samefuzz.sh), plays
-# the page as a player (e2e/web/smoke.sh), sends it a player's real input
-# and sees what the browser does with it (e2e/web/realinput.py), sees its
-# view match the Linux program's pixel for pixel (e2e/web/samepicture.sh),
-# and unpacks the ZIP
-# into a fresh folder, serves that and sees the settings screen there; then
-# plays the fuzzed missions, the smoke check, the real input and the same
-# picture again in Firefox ESR and in WebKitGTK.
+# the Linux program and sees the same summary (e2e/web/samefuzz.sh), sees
+# its view, and Firefox ESR's and WebKitGTK's, match the Linux program's
+# pixel for pixel (e2e/web/samepicture.sh), unpacks the ZIP into a fresh
+# folder, serves that and sees the settings screen there; then, in each of
+# the three engines, plays the page as a player (e2e/web/smoke.sh) and
+# sends it a player's real input to see what the browser does with it
+# (e2e/web/realinput.py), and in Firefox and WebKitGTK plays the fuzzed
+# missions again.
 # Each stage's time is printed; the first check that fails ends the script
 # with its failure.
 #   tools/webtests.sh [LINUXBUILD]      (build/ci unless given)
@@ -46,18 +46,33 @@ if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache;
 stage "web-ci build" build
 stage "unit tests in Chromium" ctest --preset web-ci
 stage "fuzzed missions, as on Linux" e2e/web/samefuzz.sh build/web-ci "$linux/robust/missionfuzz"
-stage "smoke check in Chromium" e2e/web/smoke.sh build/web-ci
-stage "a player's real input in Chromium" /usr/bin/python3 e2e/web/realinput.py build/web-ci
-stage "same picture as the Linux program" bash e2e/web/samepicture.sh build/web-ci "$linux/quorvex"
+stage "same picture in the three engines as the Linux program" \
+  bash e2e/web/samepicture.sh build/web-ci "$linux/quorvex" chromium firefox webkit
 stage "the ZIP, unpacked and served" zipped
-# The same play in the other two engines: Firefox ESR (over WebDriver BiDi)
-# and WebKitGTK (in a private X server); testsupport/web/engines.py.
-for engine in firefox webkit; do
-  stage "fuzzed missions in $engine, as on Linux" \
-    e2e/web/samefuzz.sh build/web-ci "$linux/robust/missionfuzz" "$engine"
+
+# The page played in the three engines, Chromium, Firefox ESR (over
+# WebDriver BiDi) and WebKitGTK (in a private X server;
+# testsupport/web/engines.py), side by side: their checks wait on the
+# browsers far more than they compute. Each one's stages are printed once
+# all are done.
+engineplay() {
+  local engine=$1
+  if [ "$engine" != chromium ]; then
+    stage "fuzzed missions in $engine, as on Linux" \
+      e2e/web/samefuzz.sh build/web-ci "$linux/robust/missionfuzz" "$engine"
+  fi
   stage "smoke check in $engine" e2e/web/smoke.sh build/web-ci "$work/$engine" "--engine=$engine"
   stage "a player's real input in $engine" /usr/bin/python3 e2e/web/realinput.py build/web-ci "$engine"
-  stage "same picture in $engine as the Linux program" \
-    bash e2e/web/samepicture.sh build/web-ci "$linux/quorvex" "$engine"
-done
+}
+threeengines() {
+  local engine failed=0 pids=()
+  for engine in chromium firefox webkit; do
+    engineplay "$engine" >"$work/$engine.log" 2>&1 &
+    pids+=("$!")
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  cat "$work/chromium.log" "$work/firefox.log" "$work/webkit.log"
+  return "$failed"
+}
+stage "the page in Chromium, Firefox ESR and WebKitGTK, side by side" threeengines
 echo "webtests: all passed ($SECONDS s)"

@@ -10,7 +10,6 @@ import atexit
 import glob
 import os
 import subprocess
-import time
 
 from selenium import webdriver
 
@@ -23,23 +22,17 @@ _xserver = []
 
 def _display():
     """A private X server for the WebKit browser, started once and ended
-    with the program."""
+    with the program; the server picks a free display number itself."""
     if not _xserver:
-        for number in range(90, 140):
-            if os.path.exists("/tmp/.X11-unix/X%d" % number) or \
-                    os.path.exists("/tmp/.X%d-lock" % number):
-                continue
-            server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24",
-                                       "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
-            for _ in range(100):
-                if os.path.exists("/tmp/.X11-unix/X%d" % number) or server.poll() is not None:
-                    break
-                time.sleep(0.05)
-            if server.poll() is None:
-                _xserver.append((server, ":%d" % number))
-                atexit.register(server.kill)
-                break
+        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24",
+                                   "-nolisten", "tcp"], stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True)
+        atexit.register(server.kill)
+        number = server.stdout.readline().strip()
+        if not number.isdigit():
+            server.kill()
+            raise RuntimeError("no virtual X server started for WebKitGTK")
+        _xserver.append((server, ":" + number))
     return _xserver[0][1]
 
 
