@@ -138,8 +138,8 @@ def settingsrows(driver, address):
 
 
 def boxrows(driver, address):
-    """A box's button: a click on OK and Return close a box; after the
-    mission's six stage boxes the command field has the keyboard."""
+    """A box's button: a click on OK, Space and Return close a box; after
+    the mission's six stage boxes the command field has the keyboard."""
     smoke.begin(driver, address + "?seed=861")
     for stage in range(len(smoke.STAGES)):
         smoke.stagebox(driver, stage)
@@ -147,11 +147,13 @@ def boxrows(driver, address):
               % (stage + 1, keyboard(driver)))
         if stage == 0:
             press(driver, driver.find_element(By.CSS_SELECTOR, "dialog.box button"))
+        elif stage == 1 and smoke.ENGINE not in smoke.NOKEYPRESSES:
+            typed(driver, Keys.SPACE)
         else:
             smoke.dismiss(driver)
     time.sleep(0.3)
     check(smoke.boxtext(driver) is None and keyboard(driver) == "command",
-          "a click on OK, then Return, close the boxes; then the command field has the "
+          "a click on OK, Space and Return close the boxes; then the command field has the "
           "keyboard: %s" % keyboard(driver))
 
 
