@@ -14,7 +14,7 @@ Windows builds). Then the faults a player met in the page:
   - a bad seed in the address is replaced by the clock unsaid.
   realinput.py BUILDDIR [ENGINE]   (BUILDDIR: the folder of quorvex.html,
                                    served here; ENGINE: chromium, the
-                                   default, or webkit)
+                                   default, firefox or webkit)
 Run with Debian's own python3, which has its selenium."""
 
 import os
@@ -176,7 +176,7 @@ def missionrows(driver, address):
         typed(driver, "d")
         moved = waitfor(lambda: smoke.picture(driver) != before, "the view to change", 3) \
             if keyboard(driver) == "command" else False
-        check(bool(moved), "and a letter typed then moves the player")
+        check(bool(moved), "and a letter typed then reaches the game: the view changes")
 
 
 def noscroll(engine, address):
