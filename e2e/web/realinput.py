@@ -42,7 +42,8 @@ KEYBOARD = """
 var a = document.activeElement;
 if (!a || a === document.body) return 'nothing';
 if (a.closest('dialog.box')) return 'box';
-if (a.id) { var l = document.querySelector('label[for=' + a.id + ']'); if (l) return l.textContent; }
+var l = a.id ? document.querySelector('label[for=' + a.id + ']') : null;
+if (l) return l.textContent;
 if (a.className === 'edit') return 'command';
 return a.tagName.toLowerCase() + '.' + a.className;
 """
@@ -98,13 +99,14 @@ def settingsrows(driver, address):
     check(keyboard(driver) == "Level",
           "at load the first field (Level) has the keyboard: %s" % keyboard(driver))
     typed(driver, "9")
-    check(value(driver, "Level") == "229", "a key at load reaches Level: %r" % value(driver, "Level"))
+    check(value(driver, "Level") == "229",
+          "a key at load reaches Level: %r" % value(driver, "Level"))
     rows = [
         ("a field", lambda: field(driver, "Actors"), "Actors"),
         ("a label", lambda: driver.find_element(By.XPATH, "//label[text()='Walls%']"), "Actors"),
         ("the window's background", lambda: (400, 200), "Actors"),
-        ("the caption line", lambda: driver.find_element(By.XPATH, "//label[contains(., 'Quorvex,')]"),
-         "Actors"),
+        ("the caption line",
+         lambda: driver.find_element(By.XPATH, "//label[contains(., 'Quorvex,')]"), "Actors"),
         ("another field", lambda: field(driver, "Screensize"), "Screensize"),
     ]
     for what, control, expected in rows:
@@ -244,13 +246,15 @@ def nosimd(engine, address):
         try:
             driver.get(address)
             said = notice(driver, 5)
-            check(said is not None and "SIMD" in said, "a browser without SIMD is told so: %r" % said)
+            check(said is not None and "SIMD" in said,
+                  "a browser without SIMD is told so: %r" % said)
         finally:
             driver.quit()
 
 
 SEEDS = [("861", True), ("0", True), ("18446744073709551615", True),
-         ("abc", False), ("+861", False), ("861%00abc", False), ("861%C4%B1", False), ("%20861", False),
+         ("abc", False), ("+861", False), ("861%00abc", False), ("861%C4%B1", False),
+         ("%20861", False),
          ("18446744073709551616", False), ("-1", False)]
 
 

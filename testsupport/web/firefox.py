@@ -64,7 +64,8 @@ class Element(WebElement):
     @property
     def location(self):
         return self._call("function(e) { var r = e.getBoundingClientRect();"
-                          " return {x: Math.round(r.left + scrollX), y: Math.round(r.top + scrollY)}; }")
+                          " return {x: Math.round(r.left + scrollX),"
+                          " y: Math.round(r.top + scrollY)}; }")
 
     @property
     def text(self):
@@ -73,8 +74,9 @@ class Element(WebElement):
     def get_attribute(self, name):
         return self._call("function(e, n) { var v = e[n];"
                           " if (v === undefined || v === null || typeof v === 'object')"
-                          " return e.getAttribute(n); return typeof v === 'boolean' ? (v ? 'true' : null)"
-                          " : String(v); }", name)
+                          " return e.getAttribute(n);"
+                          " return typeof v === 'boolean' ? (v ? 'true' : null) : String(v); }",
+                          name)
 
     def is_displayed(self):
         return self._call("function(e) { return e.getClientRects().length > 0 &&"
@@ -209,8 +211,9 @@ class Firefox:
             By.ID: "return [document.getElementById(v)].filter(Boolean);",
             By.CSS_SELECTOR: "return Array.from(w.querySelectorAll(v));",
             By.TAG_NAME: "return Array.from(w.getElementsByTagName(v));",
-            By.XPATH: "var r = document.evaluate(v, w, null, XPathResult.ORDERED_NODE_SNAPSHOT_TYPE,"
-                      " null), all = []; for (var i = 0; i < r.snapshotLength; ++i)"
+            By.XPATH: "var r = document.evaluate(v, w, null,"
+                      " XPathResult.ORDERED_NODE_SNAPSHOT_TYPE, null), all = [];"
+                      " for (var i = 0; i < r.snapshotLength; ++i)"
                       " all.push(r.snapshotItem(i)); return all;",
         }
         return self.call("function(v, w) { w = w || document; %s }" % finders[by], value,
