@@ -117,9 +117,13 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('focusout', function(event) {
         if (event.target === page.wanted) setTimeout(regain, 0, event.target);
       });
-      // Some engines move the keyboard from a press on a disabled control
-      // without a word (no mousedown, no focusout): its release says so.
-      window.addEventListener('pointerup', function() { setTimeout(regain, 0, page.wanted); }, true);
+      // A press on a disabled control (the log) raises no mousedown, and
+      // some engines move the keyboard then without a word (no focusout):
+      // its release says so, before and after the browser is done with it.
+      window.addEventListener('pointerup', function() {
+        regain(page.wanted);
+        setTimeout(regain, 0, page.wanted);
+      }, true);
     },
     // The player scrolls the page, the game does not: a key typed into a
     // field lying out of sight (the command field) would have the browser

@@ -184,6 +184,14 @@ EM_JS(void, driver_install, (), {
             var at = document.elementFromPoint(px, py) || element;
             var init = {bubbles: true, cancelable: true, composed: true, button: button === 0 ? 0 : 2,
                         buttons: down ? (button === 0 ? 1 : 2) : 0, clientX: px, clientY: py};
+            // A disabled control (the log) gets no mouse events, only the
+            // pointer's: its press takes the keyboard from everything.
+            if (at.closest(":disabled")) {
+                if (down && document.activeElement) document.activeElement.blur();
+                at.dispatchEvent(new PointerEvent(down ? "pointerdown" : "pointerup", init));
+                this.pressed = null;
+                return;
+            }
             var go = at.dispatchEvent(new MouseEvent(down ? "mousedown" : "mouseup", init));
             if (down) {
                 this.pressed = at;
