@@ -11,8 +11,8 @@ TApplication Application;
 TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize(int &argc, char **argv) {
-    if (desktop_ == nullptr) desktop_.reset(connectdesktop(argc, argv));
+void TApplication::Initialize(int &argc, char **argv, bool unseen) {
+    if (desktop_ == nullptr) desktop_.reset(connectdesktop(argc, argv, unseen));
     installquitkey();
 }
 
@@ -22,11 +22,15 @@ int TApplication::Run() {
         MainForm->ShowCentred();
         result = runeventloop();
     }
+    Finish();
+    return result;
+}
+
+void TApplication::Finish() {
     // The windows go before the desktop connection they were made on.
     MainForm = nullptr;
     forms_.clear();
     desktop_.reset();
-    return result;
 }
 
 void TApplication::HandleException(const std::exception &error) {

@@ -13,8 +13,10 @@ class TApplication {
     ~TApplication();
 
     // Sets up the desktop connection (once per program) and its Quit key,
-    // Ctrl+Q (platform/backend/quitkey.h).
-    void Initialize(int &argc, char **argv);
+    // Ctrl+Q (platform/backend/quitkey.h). Unseen, the program shows no
+    // window (one that checks a recording): the desktop's headless mode
+    // where it has one, so it needs no display.
+    void Initialize(int &argc, char **argv, bool unseen = false);
 
     // The caption of every message box the program shows.
     std::string Title;
@@ -39,8 +41,13 @@ class TApplication {
         form->DoCreate();
     }
 
-    // Shows the main window and dispatches events until it closes.
+    // Shows the main window and dispatches events until it closes; then
+    // ends as Finish does.
     int Run();
+
+    // Ends the windows, then the desktop connection they were made on: for
+    // a program that ends without Run.
+    void Finish();
 
     // The default handler of an exception that escapes an event handler:
     // the error box with the exception's message.

@@ -32,7 +32,8 @@ struct TControlHandle;
 
 // Connects the program to the desktop, once: its connection, or nullptr
 // when the program is connected already (a check's own connection).
-TApplication::Desktop *connectdesktop(int &argc, char **argv);
+// Unseen: the program will show no window (TApplication::Initialize).
+TApplication::Desktop *connectdesktop(int &argc, char **argv, bool unseen);
 
 // Ends the desktop's control behind a handle that goes, and the handle.
 void destroycontrol(TControlHandle *handle);

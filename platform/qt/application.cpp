@@ -21,8 +21,10 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-TApplication::Desktop *connectdesktop(int &argc, char **argv) {
+TApplication::Desktop *connectdesktop(int &argc, char **argv, bool unseen) {
     if (QApplication::instance() != nullptr) return nullptr;
+    // Qt's own platform without a screen.
+    if (unseen) qputenv("QT_QPA_PLATFORM", "offscreen");
     return new TApplication::Desktop(argc, argv);
 }
 

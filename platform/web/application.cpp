@@ -14,7 +14,7 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-TApplication::Desktop *connectdesktop(int &, char **) {
+TApplication::Desktop *connectdesktop(int &, char **, bool) {
     page_connect();
     return new TApplication::Desktop;
 }

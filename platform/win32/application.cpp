@@ -30,7 +30,7 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-TApplication::Desktop *connectdesktop(int &, char **) {
+TApplication::Desktop *connectdesktop(int &, char **, bool) {
     return new TApplication::Desktop;
 }
 

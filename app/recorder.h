@@ -1,0 +1,37 @@
+#pragma once
+// The game as it is played, written into a recording as it goes (the
+// option --record): the seed at start-up, the settings when Begin Mission
+// is clicked, and every key the player types into the command field with
+// the view's picture after it. Each line is on its way to the file before
+// the game goes on, so a game left with Ctrl+Q, or ended by the system,
+// leaves a whole recording of what was played. Without --record, nothing
+// is recorded and the hooks cost nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TForm1;
+
+// Records into the file at `path`, emptied first; false with `error` when
+// it cannot be written.
+bool recordinto(const std::string &path, std::string &error);
+// Ends the recording (the file is whole at every moment before too).
+void stoprecording();
+
+// The game's moments, each called once when it happens:
+// the run was seeded with `seed`;
+void recordseed(std::uint64_t seed);
+// Begin Mission was clicked with the settings in their fields;
+void recordsettings(const TForm1 &form);
+// the game has handled a change of the command field that the player made,
+// which left the text `typed` in it.
+void recordkeys(TForm1 &form, const std::string &typed);
+
+// The keys that turn the field's text `before` into `after`: the
+// characters typed after it, or Backspace for each character taken from its
+// end (an edit elsewhere: Backspace back to where the texts part, then the
+// new characters).
+std::vector<std::string> keysbetween(const std::string &before, const std::string &after);
+
+// The hash of the view's picture as it stands (framehash, app/recording.h).
+std::uint64_t viewpicture(TForm1 &form);

@@ -1,0 +1,39 @@
+#pragma once
+// A recording played again in the game's window: the run seeded as
+// recorded, the settings typed into their fields, Begin Mission clicked and
+// the keys typed into the command field, each as the keyboard types it.
+#include "app/recording.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class TForm1;
+
+// Seeds the run as recorded, types the settings into their fields and
+// clicks Begin Mission; returns when the mission start is done (its boxes
+// go wherever the message sink sends them).
+void beginrecorded(TForm1 &form, const recording &game);
+
+// Types one recorded key into the command field as a key of the keyboard
+// reaches it: a character goes after the field's text, Backspace takes its
+// last character away; a locked field takes neither, nor does an empty
+// field a Backspace.
+void typekey(TForm1 &form, const std::string &key);
+
+// Where a replayed game parts from its recording: the key (0 for the first),
+// the recorded picture and the picture played.
+struct replayparting {
+    std::size_t key = 0;
+    std::uint64_t recorded = 0, played = 0;
+};
+
+// Plays the whole recording in the form at once, its boxes answered as they
+// open, and compares the picture after each key with the recorded one;
+// nothing when every picture matched.
+std::optional<replayparting> checkreplay(TForm1 &form, const recording &game);
+
+// The one line that says how a check ended, for the file at `path`: every
+// picture matched, or the first key where the pictures part, both hashes.
+std::string replayverdict(const std::string &path, const recording &game,
+                          const std::optional<replayparting> &parting);
