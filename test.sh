@@ -30,4 +30,5 @@ tools/webtests.sh build/ci
 tools/build.sh sanitize
 ctest --preset sanitize
 robust/strtointfuzz.sh 30
+robust/recordingfuzz.sh 30
 robust/figures.sh

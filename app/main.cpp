@@ -46,5 +46,10 @@ int main(int argc, char **argv) {
                      replayverdict(chosen.replay, game, parting).c_str());
         return parting ? 1 : 0;
     }
+    if (!chosen.replay.empty() && !showreplay(*Form1, game, chosen.keyspersecond)) {
+        // Ctrl+Q during the replay.
+        Application.Finish();
+        return 0;
+    }
     return Application.Run();
 }

@@ -36,11 +36,13 @@ std::size_t utf8length(const std::string &text, std::size_t at) {
 }
 
 // Why the bytes are no text a recording can be, or empty: a zero byte or
-// another control character than the line breaks and tabs, or no UTF-8.
+// another control character than the line breaks (LF, or CR LF) and tabs,
+// or no UTF-8.
 std::string nottext(const std::string &text) {
     for (std::size_t at = 0; at < text.size();) {
         const auto c = static_cast<unsigned char>(text[at]);
-        if ((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7f)
+        const bool linebreak = c == '\n' || (c == '\r' && text.compare(at + 1, 1, "\n") == 0);
+        if ((c < 0x20 && !linebreak && c != '\t') || c == 0x7f)
             return "byte " + std::to_string(at + 1) + " is a control character: this is no text";
         const std::size_t length = utf8length(text, at);
         if (length == 0) return "byte " + std::to_string(at + 1) + " is not UTF-8 text";
@@ -57,7 +59,8 @@ int hexvalue(char c) {
 }
 
 // A setting's text from its line's value, \xNN undone; false on a
-// backslash that starts no \xNN.
+// backslash that starts no \xNN of a control character or a backslash
+// (the only ones written: the rest of the text is UTF-8 as it stands).
 bool unescape(const std::string &value, std::string &text) {
     text.clear();
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -67,8 +70,9 @@ bool unescape(const std::string &value, std::string &text) {
         }
         if (i + 3 >= value.size() || value[i + 1] != 'x') return false;
         const int high = hexvalue(value[i + 2]), low = hexvalue(value[i + 3]);
-        if (high < 0 || low < 0) return false;
-        text += static_cast<char>(high * 16 + low);
+        const int byte = high * 16 + low;
+        if (high < 0 || low < 0 || (byte >= 0x20 && byte != 0x7f && byte != '\\')) return false;
+        text += static_cast<char>(byte);
         i += 3;
     }
     return true;
@@ -211,7 +215,9 @@ bool Reader::line(const std::string &text) {
                             "` is not a whole number 0 ... 18446744073709551615");
             game_.seed = *seed;
         } else if (!unescape(value, *settings[i])) {
-            return fail("the " + name + " `" + value + "` has a backslash that starts no \\xNN");
+            return fail(
+                "the " + name + " `" + value +
+                "` has a backslash that starts no \\xNN of a control character or a backslash");
         }
         return true;
     }

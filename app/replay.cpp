@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/recorder.h"
+#include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/random.h"
 
@@ -15,12 +16,15 @@ class AnsweredBoxes : public MessageSink {
 
 } // namespace
 
-void beginrecorded(TForm1 &form, const recording &game) {
+void typesettings(TForm1 &form, const recording &game) {
     Randomize(game.seed);
     form.settinggamescreensize.SetText(game.screensize);
     form.settinglevelsize.SetText(game.level);
     form.settinglevelactors.SetText(game.actors);
     form.settinglevelwallpercentage.SetText(game.walls);
+}
+
+void clickbegin(TForm1 &form) {
     dispatchevent(form.Panel1.OnClick, &form.Panel1);
 }
 
@@ -44,7 +48,8 @@ void typekey(TForm1 &form, const std::string &key) {
 std::optional<replayparting> checkreplay(TForm1 &form, const recording &game) {
     AnsweredBoxes answered;
     MessageSink *before = setmessagesink(&answered);
-    beginrecorded(form, game);
+    typesettings(form, game);
+    clickbegin(form);
     std::optional<replayparting> parting;
     for (std::size_t i = 0; i < game.keys.size() && !parting; ++i) {
         typekey(form, game.keys[i].key);
@@ -54,6 +59,23 @@ std::optional<replayparting> checkreplay(TForm1 &form, const recording &game) {
     }
     setmessagesink(before);
     return parting;
+}
+
+bool showreplay(TForm1 &form, const recording &game, double keyspersecond) {
+    // How long a viewer sees the settings, and each stage box.
+    constexpr int settingspause = 1500, boxespause = 1200;
+    const int step = keyspersecond > 0 ? static_cast<int>(1000 / keyspersecond) : 0;
+    form.ShowCentred();
+    typesettings(form, game);
+    if (!Application.Pause(settingspause)) return false;
+    setboxpause(boxespause);
+    clickbegin(form);
+    setboxpause(0);
+    for (const recordedkey &key : game.keys) {
+        if (!Application.Pause(step)) return false;
+        typekey(form, key.key);
+    }
+    return Application.Pause(0);
 }
 
 std::string replayverdict(const std::string &path, const recording &game,

@@ -10,10 +10,11 @@
 
 class TForm1;
 
-// Seeds the run as recorded, types the settings into their fields and
-// clicks Begin Mission; returns when the mission start is done (its boxes
+// Seeds the run as recorded and types the settings into their fields.
+void typesettings(TForm1 &form, const recording &game);
+// Clicks Begin Mission; returns when the mission start is done (its boxes
 // go wherever the message sink sends them).
-void beginrecorded(TForm1 &form, const recording &game);
+void clickbegin(TForm1 &form);
 
 // Types one recorded key into the command field as a key of the keyboard
 // reaches it: a character goes after the field's text, Backspace takes its
@@ -32,6 +33,13 @@ struct replayparting {
 // open, and compares the picture after each key with the recorded one;
 // nothing when every picture matched.
 std::optional<replayparting> checkreplay(TForm1 &form, const recording &game);
+
+// Plays the recording in the shown window for a viewer: the settings in
+// their fields for a moment, the mission begun with its stage boxes each
+// closing by itself after a short pause (or at once on Return), then the
+// keys at `keyspersecond` (0: as fast as the desktop shows them). False
+// when the player left with the Quit key on the way.
+bool showreplay(TForm1 &form, const recording &game, double keyspersecond);
 
 // The one line that says how a check ended, for the file at `path`: every
 // picture matched, or the first key where the pictures part, both hashes.

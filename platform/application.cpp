@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/quitkey.h"
 #include "platform/messages.h"
 #include "platform/sysutils.h"
 
@@ -31,6 +32,11 @@ void TApplication::Finish() {
     MainForm = nullptr;
     forms_.clear();
     desktop_.reset();
+}
+
+bool TApplication::Pause(int milliseconds) {
+    if (!leaving()) runeventsfor(milliseconds);
+    return !leaving();
 }
 
 void TApplication::HandleException(const std::exception &error) {

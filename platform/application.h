@@ -49,6 +49,11 @@ class TApplication {
     // a program that ends without Run.
     void Finish();
 
+    // Runs the desktop's events for about `milliseconds` (0: those waiting),
+    // for a program that goes on by itself, a replay; false, at once or when
+    // it happens, once the player has pressed the Quit key.
+    bool Pause(int milliseconds);
+
     // The default handler of an exception that escapes an event handler:
     // the error box with the exception's message.
     void HandleException(const std::exception &error);

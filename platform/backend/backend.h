@@ -62,3 +62,6 @@ void forgetquitrequest();
 // Dispatches the desktop's events until the main window closes or the Quit
 // key is pressed; returns the program's exit status.
 int runeventloop();
+// Dispatches them for about `milliseconds`, or until the Quit key is
+// pressed (TApplication::Pause).
+void runeventsfor(int milliseconds);

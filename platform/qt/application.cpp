@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
@@ -82,4 +83,11 @@ void TApplication::SetDesktopEntry(const std::string &appid) {
 
 int runeventloop() {
     return QApplication::exec();
+}
+
+void runeventsfor(int milliseconds) {
+    // The Quit key ends every loop running, this one too.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }

@@ -14,6 +14,11 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
+// The page goes on meanwhile: the program waits as a box waits (Asyncify).
+void runeventsfor(int milliseconds) {
+    emscripten_sleep(static_cast<unsigned>(milliseconds));
+}
+
 TApplication::Desktop *connectdesktop(int &, char **, bool) {
     page_connect();
     return new TApplication::Desktop;
