@@ -33,6 +33,7 @@ bool iscontinuation(const std::string &text, std::size_t i) {
 } // namespace
 
 bool recordinto(const std::string &path, std::string &error) {
+    recorder.fieldtext.clear();
     recorder.file.reset(std::fopen(path.c_str(), "wb"));
     if (recorder.file == nullptr) {
         error = "cannot be written";
@@ -60,26 +61,27 @@ void recordsettings(const TForm1 &form) {
 void recordkeys(TForm1 &form, const std::string &typed) {
     if (recorder.file == nullptr) return;
     const std::uint64_t picture = viewpicture(form);
-    for (const std::string &key : keysbetween(recorder.fieldtext, typed))
-        recorder.write(recordingkeyline({key, picture}));
+    if (typed != recorder.fieldtext) {
+        recordedkey key = keybetween(recorder.fieldtext, typed);
+        key.picture = picture;
+        recorder.write(recordingkeyline(key));
+    }
     recorder.fieldtext = form.userinput.Text();
 }
 
-std::vector<std::string> keysbetween(const std::string &before, const std::string &after) {
-    std::size_t common = 0;
-    while (common < before.size() && common < after.size() && before[common] == after[common])
-        ++common;
-    while (common > 0 && (iscontinuation(before, common) || iscontinuation(after, common)))
-        --common;
-    std::vector<std::string> keys;
-    for (std::size_t i = common; i < before.size(); ++i)
-        if (!iscontinuation(before, i)) keys.emplace_back("\b");
-    for (std::size_t i = common; i < after.size(); ++i)
-        if (iscontinuation(after, i) && !keys.empty())
-            keys.back() += after[i];
-        else
-            keys.emplace_back(1, after[i]);
-    return keys;
+recordedkey keybetween(const std::string &before, const std::string &after) {
+    const auto extends = [](const std::string &longer, const std::string &shorter) {
+        return longer.size() > shorter.size() && longer.compare(0, shorter.size(), shorter) == 0;
+    };
+    if (extends(after, before)) {
+        const std::string typed = after.substr(before.size());
+        if (typed == " " || onekey(typed)) return {typed};
+    }
+    // Backspace takes the last character, all its bytes.
+    if (extends(before, after) && !iscontinuation(before, after.size()) &&
+        (before.size() - after.size() == 1 || onekey(before.substr(after.size()))))
+        return {"\b"};
+    return {after, 0, true};
 }
 
 std::uint64_t viewpicture(TForm1 &form) {

@@ -6,6 +6,8 @@
 // the game goes on, so a game left with Ctrl+Q, or ended by the system,
 // leaves a whole recording of what was played. Without --record, nothing
 // is recorded and the hooks cost nothing.
+#include "app/recording.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,11 +29,10 @@ void recordsettings(const TForm1 &form);
 // which left the text `typed` in it.
 void recordkeys(TForm1 &form, const std::string &typed);
 
-// The keys that turn the field's text `before` into `after`: the
-// characters typed after it, or Backspace for each character taken from its
-// end (an edit elsewhere: Backspace back to where the texts part, then the
-// new characters).
-std::vector<std::string> keysbetween(const std::string &before, const std::string &after);
+// The key that turned the field's text `before` into `after`: the
+// character typed at its end, Backspace taking its last character, or else
+// an edit that left `after` (app/recording.h).
+recordedkey keybetween(const std::string &before, const std::string &after);
 
 // The hash of the view's picture as it stands (framehash, app/recording.h).
 std::uint64_t viewpicture(TForm1 &form);

@@ -19,6 +19,14 @@
 // characters written \xNN. A key is one character (a letter, a digit, any
 // visible character), `space` or `backspace`; its hash is the view's
 // picture after the game handled it, 16 hexadecimal digits (framehash). A
+// change of the command field that is neither a character typed at its end
+// nor Backspace (a character typed before others, Delete, a paste, an input
+// method's text) is an `edit` line: the text it left, written as a
+// setting's, then the hash:
+//
+//   edit wq 9d3cf0b1e2a4c5d6
+//
+// A
 // line starting with "---" ends the recording: what follows (a golden
 // game's transcript) is not the recording's.
 #include <cstdint>
@@ -26,10 +34,11 @@
 #include <vector>
 
 // One key as it reached the field: the UTF-8 of the one character it typed,
-// or "\b" for Backspace.
+// or "\b" for Backspace; for an edit, the field's whole text after it.
 struct recordedkey {
     std::string key;
     std::uint64_t picture = 0; // framehash of the view after the key
+    bool edit = false;
 };
 
 struct recording {
@@ -66,8 +75,13 @@ std::string recordingseedline(std::uint64_t seed);
 std::string recordingsettingline(const std::string &name, const std::string &text);
 std::string recordingkeyline(const recordedkey &key);
 
-// A key as a recording spells it: the character, `space` or `backspace`.
-std::string keyname(const std::string &key);
+// A key as a recording spells it: the character, `space` or `backspace`;
+// an edit as "edit `TEXT`".
+std::string keyname(const recordedkey &key);
+
+// Whether the text is one character of UTF-8 that a key line can hold: no
+// control character, no tab.
+bool onekey(const std::string &text);
 
 // FNV-1a (64-bit) over pixel words, each taken low byte first; `hash` is
 // the hash of the words before them, so a picture is hashed a row at a time.

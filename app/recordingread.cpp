@@ -78,13 +78,22 @@ bool unescape(const std::string &value, std::string &text) {
     return true;
 }
 
+} // namespace
+
+bool onekey(const std::string &text) {
+    const auto first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    return first > 0x20 && first != 0x7f && utf8length(text, 0) == text.size();
+}
+
+namespace {
+
 // A key from its name: one visible character, `space` or `backspace`.
 bool readkey(const std::string &name, std::string &key) {
     if (name == "backspace")
         key = "\b";
     else if (name == "space")
         key = " ";
-    else if (!name.empty() && name != "\t" && utf8length(name, 0) == name.size())
+    else if (onekey(name))
         key = name;
     else
         return false;
@@ -187,13 +196,21 @@ bool Reader::line(const std::string &text) {
     const std::size_t space = text.find(' ');
     const std::string name = text.substr(0, space);
     const std::string value = space == std::string::npos ? "" : text.substr(space + 1);
-    if (name == "key") {
+    if (name == "key" || name == "edit") {
         for (int i = 0; i < 5; ++i)
             if (!seen_[i]) return fail(std::string("a key before the ") + headernames[i] + " line");
         const std::size_t gap = value.rfind(' ');
         recordedkey key;
-        if (gap == std::string::npos || !readkey(value.substr(0, gap), key.key))
-            return fail("`" + value.substr(0, gap) +
+        key.edit = name == "edit";
+        if (gap == std::string::npos)
+            return fail("the " + name + " line `" + value + "` has no picture's hash after it");
+        const std::string keytext = value.substr(0, gap);
+        if (key.edit && !unescape(keytext, key.key))
+            return fail("the edit `" + keytext +
+                        "` has a backslash that starts no \\xNN of a control character or a "
+                        "backslash");
+        if (!key.edit && !readkey(keytext, key.key))
+            return fail("`" + keytext +
                         "` is not a key of the game (one character, space or backspace)");
         if (!readhash(value.substr(gap + 1), key.picture))
             return fail("`" + value.substr(gap + 1) +

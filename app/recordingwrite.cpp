@@ -37,14 +37,16 @@ std::string recordingsettingline(const std::string &name, const std::string &tex
     return name + ' ' + escaped(text);
 }
 
-std::string keyname(const std::string &key) {
-    if (key == "\b") return "backspace";
-    if (key == " ") return "space";
-    return key;
+std::string keyname(const recordedkey &key) {
+    if (key.edit) return "edit `" + escaped(key.key) + '`';
+    if (key.key == "\b") return "backspace";
+    if (key.key == " ") return "space";
+    return key.key;
 }
 
 std::string recordingkeyline(const recordedkey &key) {
-    return "key " + keyname(key.key) + ' ' + hashtext(key.picture);
+    if (key.edit) return "edit " + escaped(key.key) + ' ' + hashtext(key.picture);
+    return "key " + keyname(key) + ' ' + hashtext(key.picture);
 }
 
 std::vector<std::string> recordinglines(const recording &game) {

@@ -28,12 +28,12 @@ void clickbegin(TForm1 &form) {
     dispatchevent(form.Panel1.OnClick, &form.Panel1);
 }
 
-void typekey(TForm1 &form, const std::string &key) {
+void typekey(TForm1 &form, const recordedkey &key) {
     TEdit &field = form.userinput;
     if (field.ReadOnly()) return;
     std::string text = field.Text();
-    if (key != "\b") {
-        field.SetText(text + key);
+    if (key.edit || key.key != "\b") {
+        field.SetText(key.edit ? key.key : text + key.key);
         return;
     }
     if (text.empty()) return;
@@ -52,7 +52,7 @@ std::optional<replayparting> checkreplay(TForm1 &form, const recording &game) {
     clickbegin(form);
     std::optional<replayparting> parting;
     for (std::size_t i = 0; i < game.keys.size() && !parting; ++i) {
-        typekey(form, game.keys[i].key);
+        typekey(form, game.keys[i]);
         const std::uint64_t played = viewpicture(form);
         if (played != game.keys[i].picture)
             parting = replayparting{i, game.keys[i].picture, played};
@@ -73,7 +73,7 @@ bool showreplay(TForm1 &form, const recording &game, double keyspersecond) {
     setboxpause(0);
     for (const recordedkey &key : game.keys) {
         if (!Application.Pause(step)) return false;
-        typekey(form, key.key);
+        typekey(form, key);
     }
     return Application.Pause(0);
 }
@@ -85,6 +85,6 @@ std::string replayverdict(const std::string &path, const recording &game,
                " keys replayed, every picture as recorded";
     const replayparting &p = *parting;
     return path + ": key " + std::to_string(p.key + 1) + " of " + std::to_string(game.keys.size()) +
-           " (" + keyname(game.keys[p.key].key) + ") shows another picture: recorded " +
+           " (" + keyname(game.keys[p.key]) + ") shows another picture: recorded " +
            hashtext(p.recorded) + ", replayed " + hashtext(p.played);
 }

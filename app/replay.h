@@ -20,7 +20,8 @@ void clickbegin(TForm1 &form);
 // reaches it: a character goes after the field's text, Backspace takes its
 // last character away; a locked field takes neither, nor does an empty
 // field a Backspace.
-void typekey(TForm1 &form, const std::string &key);
+// An edit sets the field's text, as the player's edit did.
+void typekey(TForm1 &form, const recordedkey &key);
 
 // Where a replayed game parts from its recording: the key (0 for the first),
 // the recorded picture and the picture played.

@@ -70,10 +70,13 @@ std::vector<std::string> Recorder::play(const recording &game) {
         catchup();
         actorlines();
         for (recordedkey &key : played.keys) {
-            transcript_.push_back("--- key " + keyname(key.key));
-            testdriver().key(form.userinput, key.key == "\b"
-                                                 ? keypress{testkey::backspace}
-                                                 : keypress{testkey::character, key.key});
+            transcript_.push_back("--- key " + keyname(key));
+            if (key.edit) // no key of the keyboard makes it: the text as it was left
+                form.userinput.SetText(key.key);
+            else
+                testdriver().key(form.userinput, key.key == "\b"
+                                                     ? keypress{testkey::backspace}
+                                                     : keypress{testkey::character, key.key});
             key.picture = viewpicture(form);
             catchup();
             actorlines();

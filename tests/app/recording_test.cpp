@@ -47,7 +47,7 @@ TEST(Recording, EveryHostileTextIsRefusedWithWhatIsWrongAndWhere) {
         {"key not the game's", header + "key ctrl+w 0123456789abcdef\n",
          "line 7: `ctrl+w` is not a key of the game"},
         {"two letters", header + "key wd 0123456789abcdef\n", "`wd` is not a key"},
-        {"key without hash", header + "key w\n", "is not a key"},
+        {"key without hash", header + "key w\n", "the key line `w` has no picture's hash"},
         {"hash too short", header + "key w 0123\n", "`0123` is not a picture's hash"},
         {"hash not hex", header + "key w 0123456789abcdeg\n", "is not a picture's hash"},
         {"line too long", header + "# " + std::string(recordinglinelimit, 'x') + "\n",
@@ -60,6 +60,8 @@ TEST(Recording, EveryHostileTextIsRefusedWithWhatIsWrongAndWhere) {
          "0123456789abcdef\nwalls 1\n",
          "a key before the walls line"},
         {"unknown line", header + "colour red\n", "line 7: `colour` is no line"},
+        {"edit without hash", header + "edit wq\n", "the edit line `wq` has no picture's hash"},
+        {"edit with a bad escape", header + "edit \\x41 0123456789abcdef\n", "the edit `\\x41`"},
         {"bad escape", "quorvex recording 1\nseed 5\nscreensize \\q\n", "starts no \\xNN"},
         {"escape of a letter", "quorvex recording 1\nseed 5\nscreensize \\x41\n", "starts no"},
         {"escape of half a character", "quorvex recording 1\nseed 5\nscreensize \\xc3\n",
@@ -92,7 +94,8 @@ TEST(Recording, ReadsBackWhatItWrote) {
     game.level = "a\\b\tc\x01"; // a backslash and control characters
     game.actors = "  7 ";       // spaces as typed
     game.walls = "z\xc3\xa9ro"; // no number, and not ASCII
-    game.keys = {{"w", 1}, {" ", 0xffffffffffffffffULL}, {"\b", 0}, {"\xc3\xa9", 42}, {"\\", 7}};
+    game.keys = {{"w", 1},  {" ", 0xffffffffffffffffULL}, {"\b", 0},    {"\xc3\xa9", 42},
+                 {"\\", 7}, {"a b\\\x01 ", 3, true},      {"", 4, true}};
     std::string text;
     for (const std::string &line : recordinglines(game))
         text += line + '\n';
@@ -109,6 +112,7 @@ TEST(Recording, ReadsBackWhatItWrote) {
     for (std::size_t i = 0; i < game.keys.size(); ++i) {
         EXPECT_EQ(read.keys[i].key, game.keys[i].key) << i;
         EXPECT_EQ(read.keys[i].picture, game.keys[i].picture) << i;
+        EXPECT_EQ(read.keys[i].edit, game.keys[i].edit) << i;
     }
     // Lines ending in CR LF, as an editor on Windows saves them, read alike.
     std::string crlf;
@@ -121,24 +125,28 @@ TEST(Recording, ReadsBackWhatItWrote) {
 struct FieldChange {
     const char *name;
     std::string before, after;
-    std::vector<std::string> keys;
+    recordedkey key; // its picture aside
 };
 
-TEST(Recording, AChangeOfTheFieldIsTheKeysThatMakeIt) {
+TEST(Recording, AChangeOfTheFieldIsTheKeyThatMadeIt) {
     const FieldChange rows[] = {
         {"a letter", "", "w", {"w"}},
         {"a letter after a blocking one", "x", "xw", {"w"}},
+        {"space", "x", "x ", {" "}},
         {"backspace", "xw", "x", {"\b"}},
-        {"two letters at once", "", "ab", {"a", "b"}},
         {"a character of two bytes", "", "\xc3\xa9", {"\xc3\xa9"}},
         {"backspace over two bytes", "x\xc3\xa9", "x", {"\b"}},
-        {"parting inside a character", "\xc3\xa9", "\xc3\xa8", {"\b", "\xc3\xa8"}},
-        {"an edit at the front", "xa", "ya", {"\b", "\b", "y", "a"}},
-        {"nothing", "x", "x", {}},
+        {"two letters at once", "", "ab", {"ab", 0, true}},
+        {"a letter before the others", "a", "wa", {"wa", 0, true}},
+        {"delete at the front", "xw", "w", {"w", 0, true}},
+        {"a control character", "x", "x\x01", {"x\x01", 0, true}},
+        {"a tab", "", "\t", {"\t", 0, true}},
     };
     for (const FieldChange &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(keysbetween(row.before, row.after), row.keys);
+        const recordedkey key = keybetween(row.before, row.after);
+        EXPECT_EQ(key.key, row.key.key);
+        EXPECT_EQ(key.edit, row.key.edit);
     }
 }
 
