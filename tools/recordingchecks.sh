@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "$1")
 exe=${2:+$(realpath "$2")}
-# shellcheck source=../e2e/xsession.sh
+# shellcheck source=SCRIPTDIR/../e2e/xsession.sh
 source e2e/xsession.sh none none
 
 out=$build/recordings
