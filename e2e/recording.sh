@@ -14,6 +14,17 @@ unset QUORVEX_SEED # the clock seeds the game: the recording keeps that seed
 # The keys of a recording, by name, on one line.
 keysof() { awk '$1 == "key" { printf "%s ", $2 }' "$1"; }
 
+# The six stage boxes of a replay, each closing by itself. Each is gone
+# before the next is looked for (a new box may take the window id of the
+# last).
+boxesclosebythemselves() {
+    local n
+    for n in 1 2 3 4 5 6; do
+        waitdialog none || fail "stage box $n of the replay did not appear"
+        within 10 dialogclosed || fail "stage box $n of the replay did not close by itself"
+    done
+}
+
 replaychecked() {
     "$program" --replay "$1" --replay-check >"$work/check.log" 2>&1 ||
         fail "--replay-check of $2: $(cat "$work/check.log")"
@@ -39,17 +50,24 @@ replaychecked "$work/quit.qvx" "the game left with Ctrl+Q"
 # the screen ends as the player left it.
 programargs=(--replay "$work/quit.qvx" --replay-speed 10)
 startprogram
-# Each box is gone before the next is looked for (a new box may take the
-# window id of the last).
-for n in 1 2 3 4 5 6; do
-    waitdialog none || fail "stage box $n of the replay did not appear"
-    within 10 dialogclosed || fail "stage box $n of the replay did not close by itself"
-done
+boxesclosebythemselves
 sleep 2
 settledshot replayed
 same played replayed || fail "the replay ends on another screen than the game it recorded"
 check "a replay watched shows its boxes, closing by themselves, and ends as the game did"
 quitandwait "after a replay"
+
+# Ctrl+Q leaves a replay at any time: in a stage box, and among the keys
+# (a click first gives the window the keyboard, as no window manager does).
+programargs=(--replay "$work/quit.qvx" --replay-speed 0.2)
+startprogram
+waitdialog none || fail "no stage box in the replay"
+quitandwait "a stage box of a replay"
+startprogram
+boxesclosebythemselves
+sleep 1
+clickat 300 300
+quitandwait "among the keys of a replay"
 
 programargs=(--record "$work/killed.qvx")
 startprogram
