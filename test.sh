@@ -25,9 +25,11 @@ tools/goldenfigures.sh build/ci
 tools/windowstests.sh -j2
 bash e2e/windows/run.sh build/windows-ci/quorvex.exe build/ci/quorvex
 bash packaging/windows/checkinstall.sh build/windows-ci
+tools/recordingchecks.sh build/ci build/windows-ci/quorvex.exe
 tools/webtests.sh build/ci
 
 tools/build.sh sanitize
 ctest --preset sanitize
 robust/strtointfuzz.sh 30
+robust/recordingfuzz.sh 30
 robust/figures.sh

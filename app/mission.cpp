@@ -1,10 +1,12 @@
 #include "app/form1.h"
 #include "app/missionlayout.h"
+#include "app/recorder.h"
 #include "platform/sysutils.h"
 #include "world/settingsrange.h"
 #include "world/world.h"
 
 void TForm1::Panel1Click(TObject *) {
+    recordsettings(*this);
     Panel1.Hide();
     Panel2.Hide();
     settinglevelsize.Hide();

@@ -22,11 +22,10 @@ seedchoice readseed(const char *text) {
                               " the clock seeds the game."};
 }
 
-void seedgame() {
+std::uint64_t seedgame() {
     const seedchoice choice = readseed(std::getenv("QUORVEX_SEED"));
     if (!choice.complaint.empty()) std::fprintf(stderr, "%s\n", choice.complaint.c_str());
-    if (choice.seed)
-        Randomize(*choice.seed);
-    else
-        Randomize();
+    if (!choice.seed) return Randomize();
+    Randomize(*choice.seed);
+    return *choice.seed;
 }

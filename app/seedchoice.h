@@ -16,5 +16,6 @@ struct seedchoice {
 // Reads the text of QUORVEX_SEED; nullptr when the variable is not set.
 seedchoice readseed(const char *text);
 
-// Seeds the random source once, from QUORVEX_SEED or else the clock.
-void seedgame();
+// Seeds the random source once, from QUORVEX_SEED or else the clock;
+// returns the seed it took.
+std::uint64_t seedgame();

@@ -86,18 +86,20 @@ startxserver() {
 
 xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 
-# Starts the program as a player would: no arguments, on the X server;
-# behind the command in wrapper when a test sets one (wrapper=(valgrind ...)).
+# Starts the program as a player would: no arguments, or those a test sets
+# in programargs, on the X server; behind the command in wrapper when a
+# test sets one (wrapper=(valgrind ...)).
 # slowness scales every wait on the program, for a wrapper that slows it.
 # Without a session bus of the test's own, the program is given an address
 # where none answers: otherwise libdbus launches a bus for the X server
 # (dbus-x11), a daemon that outlives the test and that nobody stops.
 wrapper=()
+programargs=()
 slowness=1
 startprogram() {
     install -d -m 700 "$work/runtime"
     DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/nobus} \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" "${programargs[@]}" \
         >"$work/program.log" 2>&1 &
     programpid=$!
     started=("$programpid" "${started[@]}")

@@ -1,5 +1,6 @@
 // The command field: the player's letters become turns, steps and waits.
 #include "app/form1.h"
+#include "app/recorder.h"
 #include "world/world.h"
 
 #include <string>
@@ -49,21 +50,21 @@ void handback(TForm1 &form) {
     form.drawgamescreen();
 }
 
-} // namespace
-
-// Runs on every change of the field's text, also the emptying below, which
-// re-enters it at once with the empty text (no command: it only hands back).
-// The field is locked while the player's own command is applied; the
-// emptying hands it back unlocked before the computer actors take their
-// turns, and the turn cycle hands it back once more when they are done.
-void TForm1::userinputChange(TObject *) {
+// Applies the field's text: runs on every change of it, also the emptying
+// below, which re-enters it at once with the empty text (no command: it only
+// hands back). The field is locked while the player's own command is
+// applied; the emptying hands it back unlocked before the computer actors
+// take their turns, and the turn cycle hands it back once more when they
+// are done.
+void applycommand(TForm1 &form) {
+    TEdit &userinput = form.userinput;
     userinput.SetReadOnly(true);
     const command *c = recognise(userinput.Text());
     // An unknown text, or any text once the player is dead (or with no
     // player on the table), stays in the field unapplied until the player
     // edits it.
     if (c == nullptr || !intable(playeractor) || actors[playeractor].hp <= 0) {
-        handback(*this);
+        handback(form);
         return;
     }
 
@@ -78,7 +79,7 @@ void TForm1::userinputChange(TObject *) {
         [[fallthrough]];
     case effect::step:
         // A step uses the turn even when a wall or the edge stops it.
-        objectmover(playeractor, c->direction);
+        form.objectmover(playeractor, c->direction);
         turnused = true;
         break;
     case effect::wait:
@@ -88,7 +89,19 @@ void TForm1::userinputChange(TObject *) {
 
     userinput.SetText("");
     if (turnused)
-        missionturncycle(playeractor + 1);
+        form.missionturncycle(playeractor + 1);
     else
-        handback(*this);
+        handback(form);
+}
+
+} // namespace
+
+// A change the player made finds the field unlocked; the game's own
+// emptying finds it locked. What the player typed is recorded once the game
+// has handled it (app/recorder.h).
+void TForm1::userinputChange(TObject *) {
+    const bool typed = !userinput.ReadOnly();
+    const std::string text = userinput.Text();
+    applycommand(*this);
+    if (typed) recordkeys(*this, text);
 }

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/quitkey.h"
 #include "platform/messages.h"
 #include "platform/sysutils.h"
 
@@ -11,8 +12,8 @@ TApplication Application;
 TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize(int &argc, char **argv) {
-    if (desktop_ == nullptr) desktop_.reset(connectdesktop(argc, argv));
+void TApplication::Initialize(int &argc, char **argv, bool unseen) {
+    if (desktop_ == nullptr) desktop_.reset(connectdesktop(argc, argv, unseen));
     installquitkey();
 }
 
@@ -22,11 +23,20 @@ int TApplication::Run() {
         MainForm->ShowCentred();
         result = runeventloop();
     }
+    Finish();
+    return result;
+}
+
+void TApplication::Finish() {
     // The windows go before the desktop connection they were made on.
     MainForm = nullptr;
     forms_.clear();
     desktop_.reset();
-    return result;
+}
+
+bool TApplication::Pause(int milliseconds) {
+    if (!leaving()) runeventsfor(milliseconds);
+    return !leaving();
 }
 
 void TApplication::HandleException(const std::exception &error) {

@@ -13,8 +13,10 @@ class TApplication {
     ~TApplication();
 
     // Sets up the desktop connection (once per program) and its Quit key,
-    // Ctrl+Q (platform/backend/quitkey.h).
-    void Initialize(int &argc, char **argv);
+    // Ctrl+Q (platform/backend/quitkey.h). Unseen, the program shows no
+    // window (one that checks a recording): the desktop's headless mode
+    // where it has one, so it needs no display.
+    void Initialize(int &argc, char **argv, bool unseen = false);
 
     // The caption of every message box the program shows.
     std::string Title;
@@ -39,8 +41,18 @@ class TApplication {
         form->DoCreate();
     }
 
-    // Shows the main window and dispatches events until it closes.
+    // Shows the main window and dispatches events until it closes; then
+    // ends as Finish does.
     int Run();
+
+    // Ends the windows, then the desktop connection they were made on: for
+    // a program that ends without Run.
+    void Finish();
+
+    // Runs the desktop's events for about `milliseconds` (0: those waiting),
+    // for a program that goes on by itself, a replay; false, at once or when
+    // it happens, once the player has pressed the Quit key.
+    bool Pause(int milliseconds);
 
     // The default handler of an exception that escapes an event handler:
     // the error box with the exception's message.

@@ -25,6 +25,7 @@ std::string shown(const std::string &text) {
 }
 
 MessageSink *current = nullptr; // nullptr: the real modal boxes
+int boxmilliseconds = 0;        // milliseconds a real box stays open; 0: until closed
 
 // A box through the sink; a real one only until the Quit key is pressed.
 void showbox(messagekind kind, const std::string &text) {
@@ -48,4 +49,12 @@ MessageSink *setmessagesink(MessageSink *sink) {
     MessageSink *previous = current;
     current = sink;
     return previous;
+}
+
+void setboxpause(int milliseconds) {
+    boxmilliseconds = milliseconds;
+}
+
+int boxpause() {
+    return boxmilliseconds;
 }

@@ -18,6 +18,13 @@ void ShowMessage(const std::string &text);
 // The error box that ends an event handler whose exception nobody caught.
 void ShowErrorBox(const std::string &text);
 
+// From now on every real box closes by itself after `milliseconds`, unless
+// the player closes it first (Return); 0, as at start: each waits for the
+// player. For a replay that goes on by itself. (In the browser each box
+// waits for the player still.)
+void setboxpause(int milliseconds);
+int boxpause();
+
 // Installs a sink and returns the one it replaces; nullptr puts the real
 // modal boxes back.
 MessageSink *setmessagesink(MessageSink *sink);

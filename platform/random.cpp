@@ -55,10 +55,12 @@ Pcg32 defaultsource;
 RandomSource *current = &defaultsource;
 } // namespace
 
-void Randomize() {
+std::uint64_t Randomize() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    current->seed(static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    const auto seed = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    current->seed(seed);
+    return seed;
 }
 
 void Randomize(std::uint64_t seed) {

@@ -37,8 +37,8 @@ class Pcg32 : public RandomSource {
     std::uint64_t inverse_ = 0;
 };
 
-// Seeds the current source from the clock.
-void Randomize();
+// Seeds the current source from the clock; returns the seed it took.
+std::uint64_t Randomize();
 
 // Seeds the current source with the given seed, so that a run can be played
 // again draw for draw.

@@ -14,12 +14,14 @@ void printusage(std::FILE *to, const std::string &program) {
     std::fprintf(
         to,
         "usage: %s [--missions N] [--keys K] [--view V] [--first S] [--clock yes|no]\n"
+        "          [--record DIR]\n"
         "       %s --seed S [--keys K] [--view V]\n"
         "Plays N missions (default 200) seeded S, S + 1, ... (default 1) in the real window,\n"
         "and one more seeded from the clock unless --clock no, checking the world's rules\n"
         "after every keystroke. A mission draws its view from 1 ... V (default 99, at most\n"
         "99) and takes K keys (default 2000) at views up to 12, fewer at larger views.\n"
         "--seed S plays that mission alone. QUORVEX_FUZZ_SCALE multiplies N.\n"
+        "--record DIR records each mission into DIR/mission-S.qvx.\n"
         "Exits 1 on any broken rule, 2 on a bad command line.\n",
         program.c_str(), program.c_str());
 }
@@ -71,6 +73,8 @@ fuzzoptions readfuzzoptions(int argc, char **argv) {
             if (answer != "yes" && answer != "no")
                 refuse(o.program, "--clock wants yes or no, not '" + answer + "'");
             o.clock = answer == "yes";
+        } else if (name == "--record") {
+            o.record = value;
         } else {
             refuse(o.program, "unknown option '" + name + "'");
         }

@@ -2,6 +2,7 @@
 // The fuzzed missions' command line:
 //
 //   missionfuzz [--missions N] [--keys K] [--view V] [--first S] [--clock yes|no]
+//               [--record DIR]
 //   missionfuzz --seed S [--keys K] [--view V]
 //   missionfuzz --help
 //
@@ -10,7 +11,9 @@
 // Plays N missions (default 200) with seeds S, S + 1, … (default 1 …) and
 // one more seed taken from the clock (unless --clock no); --seed S plays that
 // one mission alone, exactly as before. QUORVEX_FUZZ_SCALE multiplies the
-// number of missions.
+// number of missions. --record DIR writes each mission's recording (the
+// game's own, app/recorder.h) into DIR/mission-S.qvx, for the other builds
+// to replay.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +25,7 @@ struct fuzzoptions {
     bool one = false;  // --seed: that mission alone
     bool clock = true; // one more mission, seeded from the clock
     std::string program = "missionfuzz";
+    std::string record; // a folder for the missions' recordings; empty: none
 };
 
 // The options of this command line. --help prints how to call the program

@@ -7,12 +7,14 @@
 // printing the seed, the settings, the keystroke and the command that
 // replays the game.
 #include "app/form1.h"
+#include "app/recorder.h"
 #include "platform/application.h"
 #include "platform/random.h"
 #include "robust/fuzzoptions.h"
 #include "robust/missionplan.h"
 #include "robust/startboxes.h"
 #include "testsupport/clearworld.h"
+#include "testsupport/environment.h"
 #include "testsupport/missionstart.h"
 #include "testsupport/recordingmessages.h"
 #include "testsupport/testdriver.h"
@@ -99,6 +101,14 @@ long playmission(const fuzzoptions &o, std::uint64_t seed, figures &f) {
                     static_cast<unsigned long long>(seed), describe(plan.settings).c_str(),
                     when.c_str(), problem.c_str(), replaycommand(o, seed).c_str());
     };
+    if (!o.record.empty()) {
+        const std::string path = o.record + "/mission-" + std::to_string(seed) + ".qvx";
+        std::string error;
+        if (!recordinto(path, error)) fail("at mission start", path + " " + error);
+        // The window's creation records the seed it is given (the game's
+        // draws here take none).
+        setenvironment("QUORVEX_SEED", std::to_string(seed));
+    }
     {
         TForm1 form;
         form.DoCreate();
@@ -160,6 +170,7 @@ long playmission(const fuzzoptions &o, std::uint64_t seed, figures &f) {
         for (int id = 1; id <= actorcount; ++id)
             f.deaths += actors[id].state == dead;
     }
+    stoprecording();
     setrandomsource(previous);
     ++f.missions;
     return violations;

@@ -32,7 +32,8 @@ struct TControlHandle;
 
 // Connects the program to the desktop, once: its connection, or nullptr
 // when the program is connected already (a check's own connection).
-TApplication::Desktop *connectdesktop(int &argc, char **argv);
+// Unseen: the program will show no window (TApplication::Initialize).
+TApplication::Desktop *connectdesktop(int &argc, char **argv, bool unseen);
 
 // Ends the desktop's control behind a handle that goes, and the handle.
 void destroycontrol(TControlHandle *handle);
@@ -61,3 +62,6 @@ void forgetquitrequest();
 // Dispatches the desktop's events until the main window closes or the Quit
 // key is pressed; returns the program's exit status.
 int runeventloop();
+// Dispatches them for about `milliseconds`, or until the Quit key is
+// pressed (TApplication::Pause).
+void runeventsfor(int milliseconds);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
@@ -21,8 +22,10 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-TApplication::Desktop *connectdesktop(int &argc, char **argv) {
+TApplication::Desktop *connectdesktop(int &argc, char **argv, bool unseen) {
     if (QApplication::instance() != nullptr) return nullptr;
+    // Qt's own platform without a screen.
+    if (unseen) qputenv("QT_QPA_PLATFORM", "offscreen");
     return new TApplication::Desktop(argc, argv);
 }
 
@@ -80,4 +83,11 @@ void TApplication::SetDesktopEntry(const std::string &appid) {
 
 int runeventloop() {
     return QApplication::exec();
+}
+
+void runeventsfor(int milliseconds) {
+    // The Quit key ends every loop running, this one too.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }

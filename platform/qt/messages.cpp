@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -29,6 +30,7 @@ class ModalBoxes : public MessageSink {
                       QString::fromStdString(caption), QString::fromStdString(text),
                       QMessageBox::Ok, QApplication::activeWindow());
         fitcaption(box);
+        if (boxpause() > 0) QTimer::singleShot(boxpause(), &box, &QDialog::accept);
         box.exec();
     }
 };

@@ -14,7 +14,12 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-TApplication::Desktop *connectdesktop(int &, char **) {
+// The page goes on meanwhile: the program waits as a box waits (Asyncify).
+void runeventsfor(int milliseconds) {
+    emscripten_sleep(static_cast<unsigned>(milliseconds));
+}
+
+TApplication::Desktop *connectdesktop(int &, char **, bool) {
     page_connect();
     return new TApplication::Desktop;
 }

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/quitkey.h"
 #include "platform/backend/testhooks.h"
 #include "platform/win32/controlwindows.h"
 #include "platform/win32/desktop.h"
@@ -30,7 +31,7 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
-TApplication::Desktop *connectdesktop(int &, char **) {
+TApplication::Desktop *connectdesktop(int &, char **, bool) {
     return new TApplication::Desktop;
 }
 
@@ -43,6 +44,24 @@ int runeventloop() {
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
         win32::handlemessage(message);
     return got == 0 ? static_cast<int>(message.wParam) : 0;
+}
+
+void runeventsfor(int milliseconds) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                // Left for the event loop, which ends on it.
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return;
+            }
+            win32::handlemessage(message);
+        }
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end || leaving()) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+    }
 }
 
 int win32::desktopdpi() {

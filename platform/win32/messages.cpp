@@ -1,7 +1,18 @@
+#include "platform/messages.h"
 #include "platform/backend/backend.h"
 #include "platform/win32/controlwindows.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/wintext.h"
+
+namespace {
+
+// Closes a box whose pause is over as its OK button does.
+void CALLBACK closebox(HWND box, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(box, timer);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+} // namespace
 
 namespace win32 {
 
@@ -17,6 +28,7 @@ LRESULT CALLBACK ModalBoxes::placing(int code, WPARAM window, LPARAM detail) {
     const TRect placed = placebox(rectof(area), shownpicture(), rectof(monitor.rcWork));
     SetWindowPos(box, nullptr, placed.Left, placed.Top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (boxpause() > 0) SetTimer(box, 1, static_cast<UINT>(boxpause()), closebox);
     ModalBoxes &boxes = desktop().boxes;
     UnhookWindowsHookEx(boxes.placinghook_);
     boxes.placinghook_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/goldenplay.h"
 
+#include "app/recorder.h"
+
 #include "testsupport/levelfixture.h"
 #include "testsupport/missionstart.h"
 #include "testsupport/testdriver.h"
@@ -30,7 +32,7 @@ std::string oneline(const std::string &text) {
 class Recorder {
   public:
     explicit Recorder(TestWindow &window) : window_(window) {}
-    std::vector<std::string> play(const goldengame &game);
+    std::vector<std::string> play(const recording &game);
 
   private:
     // Writes the draws and log lines since the last line written.
@@ -44,9 +46,10 @@ class Recorder {
     int logseen_ = 0;
 };
 
-std::vector<std::string> Recorder::play(const goldengame &game) {
+std::vector<std::string> Recorder::play(const recording &game) {
     TForm1 &form = *window_.form;
-    transcript_ = game.header;
+    recording played = game;
+    transcript_.clear();
     window_.random.thenrandom(game.seed);
     drawsseen_ = window_.random.asked().size();
     logseen_ = 0;
@@ -66,9 +69,15 @@ std::vector<std::string> Recorder::play(const goldengame &game) {
                             .walls = game.walls});
         catchup();
         actorlines();
-        for (const char key : game.keys) {
-            transcript_.push_back(std::string("--- key ") + key);
-            testdriver().type(form.userinput, std::string(1, key));
+        for (recordedkey &key : played.keys) {
+            transcript_.push_back("--- key " + keyname(key));
+            if (key.edit) // no key of the keyboard makes it: the text as it was left
+                form.userinput.SetText(key.key);
+            else
+                testdriver().key(form.userinput, key.key == "\b"
+                                                     ? keypress{testkey::backspace}
+                                                     : keypress{testkey::character, key.key});
+            key.picture = viewpicture(form);
             catchup();
             actorlines();
         }
@@ -87,7 +96,9 @@ std::vector<std::string> Recorder::play(const goldengame &game) {
     last << "player " << playeractor << " at " << player.x << ',' << player.y << " facing "
          << player.facing << " hp " << player.hp;
     transcript_.push_back(last.str());
-    return transcript_;
+    std::vector<std::string> lines = recordinglines(played);
+    lines.insert(lines.end(), transcript_.begin(), transcript_.end());
+    return lines;
 }
 
 void Recorder::catchup() {
@@ -117,12 +128,9 @@ void Recorder::frame() {
     if (!view.HasCanvas()) return;
     catchup();
     const TCanvas &canvas = view.Canvas();
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < canvas.Height(); ++y)
-        pixels.insert(pixels.end(), canvas.ScanLine(y), canvas.ScanLine(y) + canvas.Width());
     std::ostringstream line;
-    line << "frame " << canvas.Width() << 'x' << canvas.Height() << ' ' << std::hex << std::setw(16)
-         << std::setfill('0') << framehash(pixels.data(), pixels.size());
+    line << "frame " << canvas.Width() << 'x' << canvas.Height() << ' '
+         << hashtext(viewpicture(*window_.form));
     transcript_.push_back(line.str());
 }
 
@@ -136,7 +144,7 @@ std::vector<std::string> goldengames(const std::string &directory) {
     return names;
 }
 
-std::vector<std::string> playgolden(const goldengame &game) {
+std::vector<std::string> playgolden(const recording &game) {
     TestWindow window;
     if (!window.open()) return {"the window never appeared"};
     return Recorder(window).play(game);

@@ -15,5 +15,6 @@
 std::vector<std::string> goldengames(const std::string &directory);
 
 // Plays the game in a fresh window (testsupport/testwindow.h) and returns
-// its transcript, the header first.
-std::vector<std::string> playgolden(const goldengame &game);
+// its transcript, the header first: the recording of the game as it was
+// played now, each key with the picture it left.
+std::vector<std::string> playgolden(const recording &game);

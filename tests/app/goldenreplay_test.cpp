@@ -22,7 +22,7 @@ TEST_P(GoldenReplay, PlaysAsRecorded) {
     const std::string path = goldendir + "/" + GetParam() + ".txt";
     const std::vector<std::string> recorded = readlines(path);
     std::string error;
-    const goldengame game = readgoldenheader(recorded, error);
+    const recording game = readgoldenheader(recorded, error);
     ASSERT_EQ(error, "") << path;
     const std::string difference = firstdifference(recorded, playgolden(game));
     if (!difference.empty()) ADD_FAILURE() << path << ", " << difference;

@@ -21,7 +21,7 @@ int main(int argc, char **argv) {
     for (const std::string &name : names) {
         const std::string path = directory + "/" + name + ".txt";
         std::string error;
-        const goldengame game = readgoldenheader(readlines(path), error);
+        const recording game = readgoldenheader(readlines(path), error);
         if (!error.empty()) {
             std::fprintf(stderr, "%s: %s; left as it was\n", path.c_str(), error.c_str());
             ++broken;

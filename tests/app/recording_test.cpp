@@ -1,0 +1,189 @@
+// Recordings: what the reader refuses, and with what; a recording read back
+// as it was written; the keys a change of the command field stands for; a
+// game recorded as it is played and checked again in a fresh window.
+#include "app/recorder.h"
+#include "app/recording.h"
+#include "app/replay.h"
+#include "testsupport/missionstart.h"
+#include "testsupport/testdriver.h"
+#include "testsupport/testwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+const std::string header = "quorvex recording 1\nseed 5\nscreensize 15\nlevel 22\n"
+                           "actors 7\nwalls 20\n";
+
+struct Hostile {
+    const char *name;
+    std::string text;
+    const char *said; // found in the one-line message
+};
+
+TEST(Recording, EveryHostileTextIsRefusedWithWhatIsWrongAndWhere) {
+    const Hostile rows[] = {
+        {"empty", "", "the file is empty"},
+        {"huge", std::string(recordingsizelimit + 1, 'a'), "larger than 8 MiB"},
+        {"zero byte", header + std::string("key w\0\n", 7), "byte 74 is a control character"},
+        {"binary",
+         "\x7f"
+         "ELF\x02\x01",
+         "byte 1 is a control character"},
+        {"carriage return alone", header + "# a note\r\r\n", "byte 77 is a control character"},
+        {"not utf-8", header + "walls \xff\n", "byte 75 is not UTF-8"},
+        {"overlong utf-8", header + "key \xc0\xaf 0123456789abcdef\n", "not UTF-8"},
+        {"no recording", "hello\n", "line 1: this is no Quorvex recording"},
+        {"unknown version", "quorvex recording 2\n", "line 1: version `2` is not one"},
+        {"truncated header", "quorvex recording 1\nseed 5\nscreensize 15\n",
+         "cut short: it has no level line"},
+        {"cut off line", header + "key w 01234567", "line 7: the file is cut off"},
+        {"seed no number", "quorvex recording 1\nseed five\n", "line 2: the seed `five`"},
+        {"seed too large", "quorvex recording 1\nseed 18446744073709551616\n", "the seed"},
+        {"negative seed", "quorvex recording 1\nseed -1\n", "the seed `-1`"},
+        {"key not the game's", header + "key ctrl+w 0123456789abcdef\n",
+         "line 7: `ctrl+w` is not a key of the game"},
+        {"two letters", header + "key wd 0123456789abcdef\n", "`wd` is not a key"},
+        {"key without hash", header + "key w\n", "the key line `w` has no picture's hash"},
+        {"hash too short", header + "key w 0123\n", "`0123` is not a picture's hash"},
+        {"hash not hex", header + "key w 0123456789abcdeg\n", "is not a picture's hash"},
+        {"line too long", header + "# " + std::string(recordinglinelimit, 'x') + "\n",
+         "line 7: the line is 200002 bytes long"},
+        {"second setting", header + "walls 30\n", "line 7: a second walls line"},
+        {"key before settings", "quorvex recording 1\nseed 5\nkey w 0123456789abcdef\n",
+         "a key before the screensize line"},
+        {"setting after keys",
+         "quorvex recording 1\nseed 1\nscreensize 1\nlevel 1\nactors 1\nkey w "
+         "0123456789abcdef\nwalls 1\n",
+         "a key before the walls line"},
+        {"unknown line", header + "colour red\n", "line 7: `colour` is no line"},
+        {"edit without hash", header + "edit wq\n", "the edit line `wq` has no picture's hash"},
+        {"edit with a bad escape", header + "edit \\x41 0123456789abcdef\n", "the edit `\\x41`"},
+        {"bad escape", "quorvex recording 1\nseed 5\nscreensize \\q\n", "starts no \\xNN"},
+        {"escape of a letter", "quorvex recording 1\nseed 5\nscreensize \\x41\n", "starts no"},
+        {"escape of half a character", "quorvex recording 1\nseed 5\nscreensize \\xc3\n",
+         "starts no"},
+        {"escape cut short", "quorvex recording 1\nseed 5\nscreensize \\x4\n", "starts no"},
+    };
+    for (const Hostile &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string error;
+        const recording game = readrecording(row.text, error);
+        EXPECT_NE(error.find(row.said), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_TRUE(game.keys.empty());
+    }
+}
+
+TEST(Recording, AFileThatCannotBeReadIsRefused) {
+    std::string error;
+    readrecordingfile("/nonexistent/game.qvx", error);
+    EXPECT_EQ(error, "cannot be opened (it is missing, or not to be read)");
+    readrecordingfile(std::filesystem::temp_directory_path().string(), error);
+    EXPECT_EQ(error, "is a folder, not a recording");
+}
+
+TEST(Recording, ReadsBackWhatItWrote) {
+    recording game;
+    game.notes = {"# a note"};
+    game.seed = 18446744073709551615ULL;
+    game.screensize = "15";
+    game.level = "a\\b\tc\x01"; // a backslash and control characters
+    game.actors = "  7 ";       // spaces as typed
+    game.walls = "z\xc3\xa9ro"; // no number, and not ASCII
+    game.keys = {{"w", 1},  {" ", 0xffffffffffffffffULL}, {"\b", 0},    {"\xc3\xa9", 42},
+                 {"\\", 7}, {"a b\\\x01 ", 3, true},      {"", 4, true}};
+    std::string text;
+    for (const std::string &line : recordinglines(game))
+        text += line + '\n';
+    std::string error;
+    const recording read = readrecording(text, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(read.notes, game.notes);
+    EXPECT_EQ(read.seed, game.seed);
+    EXPECT_EQ(read.screensize, game.screensize);
+    EXPECT_EQ(read.level, game.level);
+    EXPECT_EQ(read.actors, game.actors);
+    EXPECT_EQ(read.walls, game.walls);
+    ASSERT_EQ(read.keys.size(), game.keys.size());
+    for (std::size_t i = 0; i < game.keys.size(); ++i) {
+        EXPECT_EQ(read.keys[i].key, game.keys[i].key) << i;
+        EXPECT_EQ(read.keys[i].picture, game.keys[i].picture) << i;
+        EXPECT_EQ(read.keys[i].edit, game.keys[i].edit) << i;
+    }
+    // Lines ending in CR LF, as an editor on Windows saves them, read alike.
+    std::string crlf;
+    for (const std::string &line : recordinglines(game))
+        crlf += line + "\r\n";
+    EXPECT_EQ(readrecording(crlf, error).keys.size(), game.keys.size());
+    EXPECT_EQ(error, "");
+}
+
+struct FieldChange {
+    const char *name;
+    std::string before, after;
+    recordedkey key; // its picture aside
+};
+
+TEST(Recording, AChangeOfTheFieldIsTheKeyThatMadeIt) {
+    const FieldChange rows[] = {
+        {"a letter", "", "w", {"w"}},
+        {"a letter after a blocking one", "x", "xw", {"w"}},
+        {"space", "x", "x ", {" "}},
+        {"backspace", "xw", "x", {"\b"}},
+        {"a character of two bytes", "", "\xc3\xa9", {"\xc3\xa9"}},
+        {"backspace over two bytes", "x\xc3\xa9", "x", {"\b"}},
+        {"two letters at once", "", "ab", {"ab", 0, true}},
+        {"a letter before the others", "a", "wa", {"wa", 0, true}},
+        {"delete at the front", "xw", "w", {"w", 0, true}},
+        {"a control character", "x", "x\x01", {"x\x01", 0, true}},
+        {"a tab", "", "\t", {"\t", 0, true}},
+    };
+    for (const FieldChange &row : rows) {
+        SCOPED_TRACE(row.name);
+        const recordedkey key = keybetween(row.before, row.after);
+        EXPECT_EQ(key.key, row.key.key);
+        EXPECT_EQ(key.edit, row.key.edit);
+    }
+}
+
+// The live recording of a game played with keys, a blocking letter and
+// Backspace among them, replays picture for picture.
+TEST(Recording, AGameRecordedAsPlayedReplaysPictureForPicture) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "quorvex-recording-test.qvx").string();
+    {
+        TestWindow window;
+        ASSERT_TRUE(window.open());
+        std::string error;
+        ASSERT_TRUE(recordinto(path, error)) << error;
+        recordseed(11);
+        window.random.thenrandom(11);
+        beginmission(*window.form,
+                     {.screensize = "9", .level = "14", .actors = "5", .walls = "15"});
+        testdriver().type(window.form->userinput, "wxd");
+        testdriver().key(window.form->userinput, {testkey::backspace});
+        testdriver().type(window.form->userinput, "dSSaq");
+        stoprecording();
+    }
+    std::string error;
+    const recording game = readrecordingfile(path, error);
+    ASSERT_EQ(error, "");
+    std::vector<std::string> keys;
+    for (const recordedkey &key : game.keys)
+        keys.push_back(key.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"w", "x", "d", "\b", "d", "S", "S", "a", "q"}));
+    EXPECT_EQ(game.walls, "15");
+
+    TestWindow again;
+    again.openhidden();
+    again.random.thenrandom(game.seed); // the checks' source takes no seed: it is given here
+    const auto parting = checkreplay(*again.form, game);
+    EXPECT_FALSE(parting) << replayverdict(path, game, parting);
+    std::remove(path.c_str());
+}
+
+} // namespace
