@@ -29,6 +29,8 @@ from chromium import browser  # noqa: E402
 STAGES = ["Random level...", "Level borders..."] + ["Close spots..."] * 4
 FIELDS = {"Screensize": (72, 8), "Level": (144, 40), "Walls%": (224, 40), "Actors": (144, 64)}
 PANELS = {"Begin Mission": (8, 40), "Quit": (8, 440)}
+COMMANDNAME = ("Command: w, a, s, d face up, left, down, right, or step once facing; "
+               "W, A, S, D step; q waits")
 
 failures = []
 
@@ -81,7 +83,7 @@ def boxtext(driver):
 def readnames(driver):
     """The role and name a screen reader gets of each control shown."""
     return [(e.aria_role, e.accessible_name) for e in driver.find_elements(
-        By.CSS_SELECTOR, "#desktop input, #desktop button, #desktop [role=img], #desktop textarea")]
+        By.CSS_SELECTOR, "#desktop input, #desktop button, #desktop [role=img], #desktop [role=log]")]
 
 
 def settingsscreen(driver, address, outdir):
@@ -188,8 +190,9 @@ def mission(driver, address, outdir):
     log = driver.find_element(By.CSS_SELECTOR, "#desktop .memo")
     check(view.size["width"] > 0 and log.is_displayed(), "the view and the log are shown")
     names = [n for n in readnames(driver) if n[1]]
-    check(sorted(names) == [("image", "View"), ("textbox", "Log")],
-          "a screen reader reads the view as View and the log as Log: %r" % names)
+    check(sorted(names) == [("image", "View"), ("log", "Log"), ("textbox", COMMANDNAME)],
+          "a screen reader reads the view as View, the log as Log and the command field by "
+          "what to type: %r" % names)
     focused = driver.execute_script("return document.activeElement.className")
     check(focused == "edit", "the keyboard is in the command field: %r" % focused)
     differ = driver.execute_script(

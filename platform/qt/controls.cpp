@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/returnkey.h"
 #include "platform/qt/controlhandle.h"
 #include "platform/qt/qtrect.h"
 #include "platform/qt/widgets.h"
@@ -121,6 +122,11 @@ void TControl::SetAccessibleName(const std::string &name) {
     handle_->widget->setAccessibleName(QString::fromStdString(name));
 }
 
+void TControl::SetAccessibleDescription(const std::string &description) {
+    // Qt tells the reader of a change itself.
+    handle_->widget->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TControl::SetFocus() {
     handle_->widget->setFocus(Qt::OtherFocusReason);
 }
@@ -220,6 +226,7 @@ TEdit::TEdit(TControl &parent)
         ++textchanges_;
         dispatchevent(OnChange, this);
     });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { pressreturn(*this); });
 }
 
 std::string TEdit::Text() const {

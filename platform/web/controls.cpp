@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/labeltext.h"
+#include "platform/backend/returnkey.h"
 #include "platform/web/controlhandle.h"
 #include "platform/web/desktop.h"
 
@@ -63,6 +64,48 @@ void topage(const TCanvas &canvas, std::uint32_t *out) {
     }
 }
 
+// Whether the label is out of sight: cut off by the control it lies in, or
+// wholly covered by a shown control beside it (labels lie beneath the rest).
+bool outofsight(const TLabel &label) {
+    const TControl *parent = label.Parent();
+    if (parent == nullptr) return false;
+    const int left = std::max(label.Left(), 0), top = std::max(label.Top(), 0);
+    const int right = std::min(label.Left() + label.Width(), parent->Width());
+    const int bottom = std::min(label.Top() + label.Height(), parent->Height());
+    if (right <= left || bottom <= top) return true;
+    for (const TControl *other : parent->children()) {
+        if (other == &label || !other->Visible() || dynamic_cast<const TLabel *>(other) != nullptr)
+            continue;
+        if (other->Left() <= left && other->Top() <= top &&
+            other->Left() + other->Width() >= right && other->Top() + other->Height() >= bottom)
+            return true;
+    }
+    return false;
+}
+
+// A label out of sight leaves the page's accessibility tree, so a screen
+// reader reads nothing that is not to be seen (the settings' labels under
+// the mission); back in sight, it is read again.
+void hideunseenlabels(const TControl &control) {
+    for (TControl *child : control.children()) {
+        if (auto *label = dynamic_cast<TLabel *>(child)) {
+            const bool unseen = outofsight(*label);
+            if (unseen != label->handle().unseen) {
+                label->handle().unseen = unseen;
+                page_attribute(&label->handle(), "aria-hidden", unseen ? "true" : "false");
+            }
+        }
+        hideunseenlabels(*child);
+    }
+}
+
+void hideunseenlabelsofwindow(const TControl &control) {
+    const TControl *window = &control;
+    while (window->Parent() != nullptr)
+        window = window->Parent();
+    hideunseenlabels(*window);
+}
+
 // Copies to the page the pictures painted in the control, or inside it,
 // while the page did not show them.
 void copystale(TControl &control) {
@@ -119,6 +162,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     handle_->width = std::max(width, 0);
     handle_->height = std::max(height, 0);
     place(*handle_);
+    hideunseenlabelsofwindow(*this);
 }
 
 void TControl::SetVisible(bool visible) {
@@ -126,6 +170,7 @@ void TControl::SetVisible(bool visible) {
     handle_->shown = visible;
     page_show(handle_, visible ? 1 : 0);
     if (visible) copystale(*this);
+    hideunseenlabelsofwindow(*this);
 }
 
 bool TControl::Enabled() const {
@@ -155,6 +200,12 @@ void TControl::SetFont(const std::string &name, int height, TColor colour) {
 
 void TControl::SetAccessibleName(const std::string &name) {
     page_attribute(handle_, "aria-label", name.c_str());
+}
+
+void TControl::SetAccessibleDescription(const std::string &description) {
+    if (description == handle_->description) return;
+    handle_->description = description;
+    page_attribute(handle_, "aria-description", description.c_str());
 }
 
 void TControl::SetFocus() {
@@ -250,6 +301,7 @@ TEdit::TEdit(TControl &parent)
         ++textchanges_;
         dispatchevent(OnChange, this);
     };
+    handle().returned = [this] { pressreturn(*this); };
 }
 
 std::string TEdit::Text() const {

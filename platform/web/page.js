@@ -91,7 +91,7 @@ mergeInto(LibraryManager.library, {
 
   page_make__deps: ['$page'],
   page_make: function(kind, id, parentid) {
-    var tags = ['div', 'div', 'label', 'input', 'textarea', 'div'];
+    var tags = ['div', 'div', 'label', 'input', 'div', 'div'];
     var kinds = ['window', 'panel', 'label', 'edit', 'memo', 'image'];
     var element = document.createElement(tags[kind]);
     element.id = 'control' + id;
@@ -105,9 +105,12 @@ mergeInto(LibraryManager.library, {
       element.spellcheck = false;
       element.autocomplete = 'off';
       element.addEventListener('input', function() { page.enter('quorvex_changed', id); });
+      element.addEventListener('keydown', function(event) {
+        if (event.key === 'Enter' && !event.isComposing) page.enter('quorvex_return', id);
+      });
     } else if (kind === 4) {
-      element.readOnly = true;
-      element.wrap = 'off';
+      // The log is a live region: a screen reader reads out each new line.
+      element.setAttribute('role', 'log');
       element.tabIndex = -1;
       page.keepkeyboard(element);
     } else if (kind === 5) {
@@ -211,13 +214,15 @@ mergeInto(LibraryManager.library, {
     page.el(id).readOnly = !!readonly;
   },
 
-  // A line at the end of the log (the first alone); the newest line stays
-  // in sight.
+  // A line at the end of the log (the first alone), an element of its own;
+  // the newest line stays in sight.
   page_addline__deps: ['$page'],
   page_addline: function(id, ptr, length, first) {
     var element = page.el(id);
-    var line = page.text(ptr, length);
-    element.value = first ? line : element.value + '\n' + line;
+    var line = document.createElement('div');
+    line.textContent = page.text(ptr, length);
+    if (first) element.textContent = '';
+    element.appendChild(line);
     element.scrollTop = element.scrollHeight;
   },
 
