@@ -23,31 +23,12 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "testsupport", "web"))
 from chromium import browser, serve  # noqa: E402
+from smoke import COMMANDNAME, check, failures, waitfor  # noqa: E402
+from stages import STAGES, countboxes, stagesdismissed  # noqa: E402
 
-STAGES = ["Random level...", "Level borders..."] + ["Close spots..."] * 4
 FIELDS = ["Screensize", "Level", "Actors", "Walls%"]
 LABELS = FIELDS + ["Quorvex, a turn-based tactical game",
                    "All rights reserved by the Quorvex team."]
-COMMANDNAME = ("Command: w, a, s, d face up, left, down, right, or step once facing; "
-               "W, A, S, D step; q waits")
-
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def waitfor(condition, what, seconds=20):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what)
 
 
 def keys(driver, *pressed):
@@ -56,12 +37,6 @@ def keys(driver, *pressed):
     for key in pressed:
         chain.send_keys(key)
     chain.perform()
-
-
-def boxtext(driver):
-    return driver.execute_script(
-        "var b = document.querySelector('dialog.box');"
-        "return b && b.open ? b.querySelector('#boxtext').textContent : null;")
 
 
 def focused(driver):
@@ -109,12 +84,10 @@ def beginbykeyboard(driver):
     where = focused(driver)
     check(where[0] == "edit" and where[1] in FIELDS,
           "Tab puts the keyboard in a settings field: %r" % (where,))
+    countboxes(driver)
     keys(driver, Keys.RETURN)
-    seen = []
-    for stage in range(len(STAGES)):
-        seen.append(waitfor(lambda: boxtext(driver), "stage box %d" % (stage + 1)))
-        keys(driver, Keys.RETURN)
-        waitfor(lambda: boxtext(driver) is None, "stage box %d to close" % (stage + 1))
+    seen = stagesdismissed(driver, lambda: keys(driver, Keys.RETURN))
+    time.sleep(0.3)
     check(seen == STAGES, "Return in the field begins the mission; Return dismisses each of "
           "the six stage boxes: %r" % seen)
     where = focused(driver)

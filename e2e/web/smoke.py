@@ -5,8 +5,8 @@ it; then with ?seed=861 Begin Mission, the six stage boxes
 dismissed with Return one after another, the mission at (50, 50) of the
 page with its picture as the canvas's memory holds it, a click on the view
 and a key typed into the command field, Ctrl+Q ending the game; the same
-seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box; the
-view crisp on dense displays. Screenshots of the settings screen and of the mission go
+seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box (the
+view at each zoom and density: zoom.py). Screenshots of the settings screen and of the mission go
 to the output folder.
   smoke.py ADDRESS OUTDIR      (ADDRESS: where quorvex.html is served)
   smoke.py ADDRESS OUTDIR --settings   the settings screen alone, to see a
@@ -247,23 +247,6 @@ def leaving(driver, address):
     check(opened == 1, "Ctrl+Q at the first stage box ends the game, no box after it: %d" % opened)
 
 
-def densedisplay(address):
-    """On a display of 1.5 and 2.5 pixels a page pixel, each pixel of the
-    picture is one and two of the display's pixels, whole."""
-    for density, whole in (("1.5", 1), ("2.5", 2)):
-        with tempfile.TemporaryDirectory() as profile:
-            driver = browser(profile, "--force-device-scale-factor=" + density)
-            try:
-                startmission(driver, address + "?seed=861")
-                shown = driver.execute_script(
-                    "var c = document.querySelector('.image canvas');"
-                    "return c.getBoundingClientRect().width * devicePixelRatio / c.width;")
-                check(abs(shown - whole) < 1e-6, "on a display of %s, a game pixel is %d display "
-                      "pixels: %r" % (density, whole, shown))
-            finally:
-                driver.quit()
-
-
 def main():
     address, outdir = sys.argv[1], sys.argv[2]
     settingsonly = sys.argv[3:] == ["--settings"]
@@ -279,8 +262,6 @@ def main():
                 print("browser: " + entry["message"])
         finally:
             driver.quit()
-    if not settingsonly:
-        densedisplay(address)
     print("%d failed" % len(failures))
     return 1 if failures else 0
 

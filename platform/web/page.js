@@ -105,8 +105,12 @@ mergeInto(LibraryManager.library, {
       element.spellcheck = false;
       element.autocomplete = 'off';
       element.addEventListener('input', function() { page.enter('quorvex_changed', id); });
+      // Return clicks the window's default panel; the key goes no further
+      // (not to the box the click may open).
       element.addEventListener('keydown', function(event) {
-        if (event.key === 'Enter' && !event.isComposing) page.enter('quorvex_return', id);
+        if (event.key !== 'Enter' || event.isComposing) return;
+        event.preventDefault();
+        page.enter('quorvex_return', id);
       });
     } else if (kind === 4) {
       // The log is a live region: a screen reader reads out each new line.
@@ -408,18 +412,10 @@ mergeInto(LibraryManager.library, {
     Module['page'] = page;
   },
 
-  // The program is running: the page's events reach it from now on.
+  // The program is running: the page's events reach it from now on. The
+  // windows take the display's density and the browser's zoom as any page
+  // does, as a desktop's scale setting scales them: every size and the text
+  // that much larger, the view's pixels nearest neighbour (shell.html).
   page_run__deps: ['$page'],
-  page_run: function() {
-    // A game pixel is a whole number of the display's pixels, so the view
-    // stays crisp on a dense display: the windows are shown at the largest
-    // whole number of display pixels a page pixel gives (the display's
-    // density, browser zoom included), at least one.
-    var scale = function() {
-      var density = window.devicePixelRatio || 1;
-      document.getElementById('desktop').style.zoom = Math.max(1, Math.floor(density)) / density;
-    };
-    window.addEventListener('resize', scale);
-    scale();
-  },
+  page_run: function() {},
 });
