@@ -14,7 +14,6 @@ Run with Debian's own python3, which has its selenium."""
 import os
 import re
 import sys
-import tempfile
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -22,9 +21,9 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "testsupport", "web"))
-from chromium import browser, serve  # noqa: E402
-from smoke import COMMANDNAME, check, failures, waitfor  # noqa: E402
-from stages import STAGES, countboxes, stagesdismissed  # noqa: E402
+from chromium import serve  # noqa: E402
+from smoke import COMMANDNAME, check, waitfor  # noqa: E402
+from webcheck import STAGES, chromium, countboxes, stagesdismissed, verdict  # noqa: E402
 
 FIELDS = ["Screensize", "Level", "Actors", "Walls%"]
 LABELS = FIELDS + ["Quorvex, a turn-based tactical game",
@@ -140,19 +139,12 @@ def fight(driver):
 
 def main():
     address = serve(os.path.abspath(sys.argv[1])) + "quorvex.html"
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(profile)
-        try:
-            settingsscreen(driver, address)
-            beginbykeyboard(driver)
-            missiontree(driver)
-            fight(driver)
-            for entry in driver.get_log("browser"):
-                print("browser: " + entry["message"])
-        finally:
-            driver.quit()
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    with chromium() as driver:
+        settingsscreen(driver, address)
+        beginbykeyboard(driver)
+        missiontree(driver)
+        fight(driver)
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -13,7 +13,6 @@ Run with Debian's own python3, which has its selenium."""
 
 import os
 import sys
-import tempfile
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -21,9 +20,9 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "testsupport", "web"))
-from chromium import browser, serve  # noqa: E402
-from smoke import check, failures, waitfor  # noqa: E402
-from stages import countboxes, stagesdismissed  # noqa: E402
+from chromium import serve  # noqa: E402
+from smoke import check, picture, waitfor  # noqa: E402
+from webcheck import chromium, countboxes, stagesdismissed, verdict  # noqa: E402
 
 SCREENS = {"phone": (390, 844, 3), "tablet": (820, 1180, 2)}
 # The letters and where each is tapped, in cells from the player's actor,
@@ -36,12 +35,6 @@ def shown(driver):
                                  "return !!w && w.style.visibility === 'visible';")
 
 
-def picture(driver):
-    return driver.execute_script(
-        "var c = document.querySelector('.image canvas');"
-        "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-        "var h = 2166136261; for (var i = 0; i < d.length; ++i) h = Math.imul(h ^ d[i], 16777619);"
-        "return c.width + 'x' + c.height + ':' + (h >>> 0);")
 
 
 def tap(driver, x, y, hold=0.0):
@@ -91,59 +84,51 @@ def taps(driver, outdir, screen):
 
 
 def ontouchscreen(address, outdir, screen, width, height, density):
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(profile)
-        try:
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": width, "height": height, "deviceScaleFactor": density, "mobile": True})
-            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                   {"enabled": True, "maxTouchPoints": 5})
-            driver.get(address)
-            waitfor(lambda: shown(driver), "the settings screen")
-            time.sleep(0.2)
-            fits(driver, screen, "settings window")
-            modes = driver.execute_script(
-                "return Array.prototype.map.call("
-                "document.querySelectorAll('#desktop .window > .edit'), function(f) {"
-                " return f.inputMode; })")
-            check(modes == ["numeric"] * 4, "the settings fields ask for number keys: %r" % modes)
-            driver.save_screenshot("%s/%s.settings.png" % (outdir, screen))
-            countboxes(driver)
-            tap(driver, *centre(driver, "#desktop button.caption"))
-            stagesdismissed(driver, lambda: tap(driver, *centre(driver, "dialog.box button")))
-            time.sleep(0.3)
-            fits(driver, screen, "mission window")
-            played = taps(driver, outdir, screen)
-            # Turned: the window fits again.
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": height, "height": width, "deviceScaleFactor": density, "mobile": True})
-            time.sleep(0.5)
-            fits(driver, screen + " turned", "mission window")
-            driver.save_screenshot("%s/%s.turned.png" % (outdir, screen))
-            return played
-        finally:
-            driver.quit()
+    with chromium() as driver:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": density, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 5})
+        driver.get(address)
+        waitfor(lambda: shown(driver), "the settings screen")
+        time.sleep(0.2)
+        fits(driver, screen, "settings window")
+        modes = driver.execute_script(
+            "return Array.prototype.map.call("
+            "document.querySelectorAll('#desktop .window > .edit'), function(f) {"
+            " return f.inputMode; })")
+        check(modes == ["numeric"] * 4, "the settings fields ask for number keys: %r" % modes)
+        driver.save_screenshot("%s/%s.settings.png" % (outdir, screen))
+        countboxes(driver)
+        tap(driver, *centre(driver, "#desktop button.caption"))
+        stagesdismissed(driver, lambda: tap(driver, *centre(driver, "dialog.box button")))
+        time.sleep(0.3)
+        fits(driver, screen, "mission window")
+        played = taps(driver, outdir, screen)
+        # Turned: the window fits again.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": height, "height": width, "deviceScaleFactor": density, "mobile": True})
+        time.sleep(0.5)
+        fits(driver, screen + " turned", "mission window")
+        driver.save_screenshot("%s/%s.turned.png" % (outdir, screen))
+        return played
 
 
 def typed(address):
     """The same letters typed on a desktop browser: the picture after them."""
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser(profile)
-        try:
-            driver.get(address)
-            waitfor(lambda: shown(driver), "the settings screen")
-            countboxes(driver)
-            driver.find_element("xpath", "//button[text()='Begin Mission']").click()
-            stagesdismissed(driver, lambda: ActionChains(driver).send_keys(Keys.RETURN).perform())
-            time.sleep(0.3)
-            for letter, _, _, _ in TAPS:
-                before = picture(driver)
-                ActionChains(driver).send_keys(letter).perform()
-                waitfor(lambda: picture(driver) != before, "the picture after %s" % letter)
-            time.sleep(0.3)
-            return picture(driver)
-        finally:
-            driver.quit()
+    with chromium() as driver:
+        driver.get(address)
+        waitfor(lambda: shown(driver), "the settings screen")
+        countboxes(driver)
+        driver.find_element("xpath", "//button[text()='Begin Mission']").click()
+        stagesdismissed(driver, lambda: ActionChains(driver).send_keys(Keys.RETURN).perform())
+        time.sleep(0.3)
+        for letter, _, _, _ in TAPS:
+            before = picture(driver)
+            ActionChains(driver).send_keys(letter).perform()
+            waitfor(lambda: picture(driver) != before, "the picture after %s" % letter)
+        time.sleep(0.3)
+        return picture(driver)
 
 
 def main():
@@ -155,8 +140,7 @@ def main():
         bytaps = ontouchscreen(address, outdir, screen, width, height, density)
         check(bytaps == bykeys, "on the %s the picture after the taps is the one after the "
               "letters %s typed" % (screen, "".join(t[0] for t in TAPS)))
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -14,7 +14,6 @@ import math
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -22,9 +21,9 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "testsupport", "web"))
-from chromium import browser, serve  # noqa: E402
-from smoke import check, failures, waitfor  # noqa: E402
-from stages import countboxes, stagesdismissed  # noqa: E402
+from chromium import serve  # noqa: E402
+from smoke import check, waitfor  # noqa: E402
+from webcheck import chromium, countboxes, stagesdismissed, verdict  # noqa: E402
 
 SCALES = ("1", "1.25", "1.5", "1.75", "2", "2.5")
 
@@ -93,28 +92,23 @@ def main():
     outdir = sys.argv[2]
     os.makedirs(outdir, exist_ok=True)
     for scale in SCALES:
-        with tempfile.TemporaryDirectory() as profile:
-            driver = browser(profile, "--force-device-scale-factor=" + scale)
-            try:
-                driver.get(address)
-                waitfor(lambda: driver.execute_script(
-                    "var w = document.querySelector('#desktop .window');"
-                    "return w && w.style.visibility === 'visible';"), "the settings screen")
-                settingswindow(driver, scale)
-                screensize = driver.execute_script(
-                    "return Array.prototype.find.call(document.querySelectorAll('label'),"
-                    " function(l) { return l.textContent === 'Screensize'; }).control;")
-                screensize.click()
-                countboxes(driver)
-                ActionChains(driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL) \
-                    .send_keys("20").send_keys(Keys.RETURN).perform()
-                stagesdismissed(driver, lambda: ActionChains(driver).send_keys(Keys.RETURN).perform())
-                time.sleep(0.3)
-                viewcrisp(driver, scale, outdir)
-            finally:
-                driver.quit()
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+        with chromium("--force-device-scale-factor=" + scale) as driver:
+            driver.get(address)
+            waitfor(lambda: driver.execute_script(
+                "var w = document.querySelector('#desktop .window');"
+                "return w && w.style.visibility === 'visible';"), "the settings screen")
+            settingswindow(driver, scale)
+            screensize = driver.execute_script(
+                "return Array.prototype.find.call(document.querySelectorAll('label'),"
+                " function(l) { return l.textContent === 'Screensize'; }).control;")
+            screensize.click()
+            countboxes(driver)
+            ActionChains(driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL) \
+                .send_keys("20").send_keys(Keys.RETURN).perform()
+            stagesdismissed(driver, lambda: ActionChains(driver).send_keys(Keys.RETURN).perform())
+            time.sleep(0.3)
+            viewcrisp(driver, scale, outdir)
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -64,9 +64,21 @@ void topage(const TCanvas &canvas, std::uint32_t *out) {
     }
 }
 
+// Whether a control of the tree under `control` has the handle, still.
+bool holds(const TControl &control, const TControlHandle *handle) {
+    if (&control.handle() == handle) return true;
+    for (const TControl *child : control.children())
+        if (holds(*child, handle)) return true;
+    return false;
+}
+
 // Whether the label is out of sight: cut off by the control it lies in, or
 // wholly covered by a shown control beside it (labels lie beneath the rest).
-bool outofsight(const TLabel &label) {
+// A label that names a shown field of its window is that field's name, and
+// stays.
+bool outofsight(const TLabel &label, const TControl &window) {
+    const TControlHandle *field = label.handle().names;
+    if (field != nullptr && holds(window, field) && onpage(*field)) return false;
     const TControl *parent = label.Parent();
     if (parent == nullptr) return false;
     const int left = std::max(label.Left(), 0), top = std::max(label.Top(), 0);
@@ -86,16 +98,16 @@ bool outofsight(const TLabel &label) {
 // A label out of sight leaves the page's accessibility tree, so a screen
 // reader reads nothing that is not to be seen (the settings' labels under
 // the mission); back in sight, it is read again.
-void hideunseenlabels(const TControl &control) {
+void hideunseenlabels(const TControl &control, const TControl &window) {
     for (TControl *child : control.children()) {
         if (auto *label = dynamic_cast<TLabel *>(child)) {
-            const bool unseen = outofsight(*label);
+            const bool unseen = outofsight(*label, window);
             if (unseen != label->handle().unseen) {
                 label->handle().unseen = unseen;
                 page_attribute(&label->handle(), "aria-hidden", unseen ? "true" : "false");
             }
         }
-        hideunseenlabels(*child);
+        hideunseenlabels(*child, window);
     }
 }
 
@@ -103,7 +115,7 @@ void hideunseenlabelsofwindow(const TControl &control) {
     const TControl *window = &control;
     while (window->Parent() != nullptr)
         window = window->Parent();
-    hideunseenlabels(*window);
+    hideunseenlabels(*window, *window);
 }
 
 // Copies to the page the pictures painted in the control, or inside it,
@@ -290,6 +302,7 @@ void TLabel::SetCaption(const std::string &caption) {
 }
 
 void TLabel::SetFocusControl(TControl &control) {
+    handle().names = &control.handle();
     page_labelfor(&handle(), &control.handle());
 }
 
