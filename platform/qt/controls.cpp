@@ -122,9 +122,11 @@ void TControl::SetAccessibleName(const std::string &name) {
     handle_->widget->setAccessibleName(QString::fromStdString(name));
 }
 
+// Qt tells the reader of a change itself; the same text again is no change.
 void TControl::SetAccessibleDescription(const std::string &description) {
-    // Qt tells the reader of a change itself.
-    handle_->widget->setAccessibleDescription(QString::fromStdString(description));
+    const QString text = QString::fromStdString(description);
+    if (handle_->widget->accessibleDescription() != text)
+        handle_->widget->setAccessibleDescription(text);
 }
 
 void TControl::SetFocus() {
