@@ -31,6 +31,11 @@ void designclickpanel(TPanel &panel, int left, int top, const char *caption, int
     panel.SetTabOrder(taborder);
 }
 
+// What a screen reader says of the unseen command field: what to type.
+constexpr const char *commandfieldname =
+    "Command: w, a, s, d face up, left, down, right, or step once facing; "
+    "W, A, S, D step; q waits";
+
 } // namespace
 
 // The window as designed: the settings screen, with the mission's controls
@@ -44,6 +49,8 @@ TForm1::TForm1() {
     designlabel(Label5, 8, 8, 52, "Screensize", settinggamescreensize);
     designedit(settinggamescreensize, 72, 8, "61", 6);
     designclickpanel(Panel1, 8, 40, "Begin Mission", 1);
+    // Return in any settings field begins the mission.
+    Panel1.SetDefault(true);
     designlabel(Label3, 104, 40, 26, "Level", settinglevelsize);
     designedit(settinglevelsize, 144, 40, "22", 4);
     designlabel(Label6, 184, 40, 34, "Walls%", settinglevelwallpercentage);
@@ -60,6 +67,7 @@ TForm1::TForm1() {
     gamescreen.SetAccessibleName("View");
     userinput.SetBounds(8, 48, 100, 21);
     userinput.SetReadOnly(true);
+    userinput.SetAccessibleName(commandfieldname);
     userinput.SetTabOrder(0);
 
     debugmemo1.SetBounds(136, 104, 73, 81);

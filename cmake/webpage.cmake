@@ -6,7 +6,7 @@ set(webdir ${PROJECT_SOURCE_DIR}/platform/web)
 function(quorvex_webprogram target)
   set_target_properties(${target} PROPERTIES SUFFIX .html)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${webdir}/shell.html;${webdir}/page.js")
+    "${webdir}/shell.html;${webdir}/page.js;${webdir}/touch.js")
   target_link_options(${target} PRIVATE
     # Its end ends the program: its objects go, and the page says so.
     -sEXIT_RUNTIME=1
@@ -14,6 +14,8 @@ function(quorvex_webprogram target)
     # Debian's emcc 3.1.6 fails calling its HTML minifier; the page is small.
     -sMINIFY_HTML=0
     --js-library=${webdir}/page.js
+    # A touch screen: the window fitted to it, taps typing the letters.
+    --pre-js=${webdir}/touch.js
     --shell-file=${webdir}/shell.html)
 endfunction()
 

@@ -1,13 +1,23 @@
 """Reads the game's window as a screen reader does, over the desktop's
 accessibility bus (AT-SPI), and presses Begin Mission through its action.
+With "mission" (the seeded mission begun, its stage messages dismissed) it
+reads the command field, named by what to type and described by the health
+bar, then types the seeded fight's A, A (xdotool) and hears, as a screen
+reader hears it, the log's text-changed event with "[6] died." in it.
 
-    accessibility.py   (the program runs on the session's bus already)
+    accessibility.py [mission]   (the program runs on the session's bus already)
 
 Prints one line an object found; exits 1 naming what is missing or wrong."""
+import re
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+COMMANDNAME = ("Command: w, a, s, d face up, left, down, right, or step once facing; "
+               "W, A, S, D step; q waits")
 
 
 def fail(message):
@@ -48,6 +58,37 @@ def labelledby(obj):
             return [relation.getTarget(i).name for i in range(relation.getNTargets())]
     return []
 
+
+def heardmission():
+    """The command field and the log of the begun mission, and what a reader
+    hears while the fight is typed."""
+    found = list(objects(findapp()))
+    field = named(found, COMMANDNAME, pyatspi.ROLE_TEXT)
+    if re.fullmatch(r"Health \d+ of 100", field.description or "") is None:
+        fail("the command field's description is %r, not the health bar" % field.description)
+    print("ok: the command field is named by what to type, described by the health bar: %r"
+          % field.description)
+    heard = []
+
+    def listen(event):
+        if event.source is not None and event.source.name == "Log":
+            heard.append(str(event.any_data))
+
+    pyatspi.Registry.registerEventListener(listen, "object:text-changed:insert")
+    loop = GLib.MainLoop()
+    GLib.timeout_add(500, lambda: subprocess.call(["xdotool", "type", "--delay", "300", "AA"])
+                     and False)
+    GLib.timeout_add(6000, loop.quit)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(listen, "object:text-changed:insert")
+    if not any("[6] died." in text for text in heard):
+        fail("no text-changed event of the log told [6] died.: %r" % heard)
+    print("ok: the log's text-changed event tells [6] died.: %r" % heard)
+
+
+if sys.argv[1:] == ["mission"]:
+    heardmission()
+    sys.exit(0)
 
 found = list(objects(findapp()))
 for obj in found:

@@ -5,8 +5,9 @@
 # screen. The seed is fixed, so the mission is the same every run: the game
 # of tests/golden/playerstrikes.txt, then a known path. Every step of it is
 # asserted; one that is not there (a wall, a free cell, where the player's
-# actor stands) fails the test.
-#   mission.sh PROGRAM CLOSEWINDOW
+# actor stands) fails the test. With --keyboard the mission is begun and
+# played from the keyboard alone: Tab and Return begin it, Ctrl+Q ends it.
+#   mission.sh PROGRAM CLOSEWINDOW [--keyboard]
 # shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 # shellcheck source=SCRIPTDIR/missionsteps.sh
@@ -39,10 +40,16 @@ diedsix='##....###..###.........#..#.............#...
 #............#..............................
 ##..........##..............................'
 
+[ "${3:-}" != --keyboard ] || keyboardonly=1
+
 startxserver
 startprogram
 settingsscreen
 beginmission
 playcommands
-closeandwait
-check "closing the window ends the program"
+if [ -n "$keyboardonly" ]; then
+    quitandwait "after the mission, played from the keyboard alone"
+else
+    closeandwait
+    check "closing the window ends the program"
+fi

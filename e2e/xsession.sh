@@ -160,11 +160,24 @@ dismissdialog() {
     within $((10 * slowness)) dialogclosed || fail "the message box $dialog did not close on Return"
 }
 
-# Clicks Begin Mission (at 52, 52 in the window, or at $2, $3) and dismisses
-# its six stage messages one by one, running command $1 with each message's
-# number (1 … 6) while it is open.
+# Presses Begin Mission as the player does: a click on it (at 52, 52 in the
+# window, or at $1, $2), or, with keyboardonly set, from the keyboard alone:
+# Tab into the settings fields, then Return there, as in a dialog.
+keyboardonly=""
+pressbegin() {
+    if [ -z "$keyboardonly" ]; then
+        clickat "${1:-52}" "${2:-52}"
+        return
+    fi
+    presskey Tab
+    presskey Return
+}
+
+# Presses Begin Mission (pressbegin $2 $3) and dismisses its six stage
+# messages one by one, running command $1 with each message's number
+# (1 … 6) while it is open.
 stagesdismissed() {
-    clickat "${2:-52}" "${3:-52}"
+    pressbegin "${2:-52}" "${3:-52}"
     local n last=none
     for n in 1 2 3 4 5 6; do
         waitdialog "$last" || fail "stage message $n did not appear"

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/returnkey.h"
 
 #include <algorithm>
 #include <iterator>
@@ -32,7 +33,35 @@ void collecttaborder(const std::vector<TControl *> &controls,
     }
 }
 
+// Whether the control is shown: it and every control it lies in.
+bool shown(const TControl &control) {
+    for (const TControl *at = &control; at != nullptr; at = at->Parent())
+        if (!at->Visible()) return false;
+    return true;
+}
+
+// The default panel among the controls, or inside them, that is shown and
+// enabled; nullptr when none is.
+TPanel *defaultpanel(const std::vector<TControl *> &controls) {
+    for (TControl *control : controls) {
+        auto *panel = dynamic_cast<TPanel *>(control);
+        if (panel != nullptr && panel->Default() && shown(*panel) && panel->Enabled()) return panel;
+        if (TPanel *inside = defaultpanel(control->children())) return inside;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool pressreturn(TControl &field) {
+    TControl *window = &field;
+    while (window->Parent() != nullptr)
+        window = window->Parent();
+    TPanel *panel = defaultpanel(window->children());
+    if (panel == nullptr) return false;
+    dispatchevent(panel->OnClick, panel);
+    return true;
+}
 
 // ---- TControl
 

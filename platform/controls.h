@@ -52,6 +52,10 @@ class TControl : public TObject {
     // The name a screen reader gives the control, where no caption or label
     // names it.
     void SetAccessibleName(const std::string &name);
+    // What a screen reader says of the control beside its name. A change is
+    // told to the reader at once, which reads it out while the control holds
+    // the keyboard.
+    void SetAccessibleDescription(const std::string &description);
 
     // Keyboard focus among the controls that take it; the window's
     // UpdateTabOrder chains them by this order (-1, as made: none).
@@ -65,6 +69,8 @@ class TControl : public TObject {
     // windows, the controls made with no parent.
     TControlHandle &handle() const { return *handle_; }
     const std::vector<TControl *> &children() const { return children_; }
+    // The control this one was made inside; nullptr for a window.
+    TControl *Parent() const { return parent_; }
     static const std::vector<TControl *> &windows();
 
   protected:
@@ -111,8 +117,16 @@ class TPanel : public TControl {
     std::string Caption() const;
     void SetCaption(const std::string &caption);
     void SetRaised(bool raised);
+    // The window's default panel, as a dialog's default button: Return in
+    // any one-line field of its window clicks it while it is shown and
+    // enabled.
+    bool Default() const { return default_; }
+    void SetDefault(bool isdefault) { default_ = isdefault; }
 
     TNotifyEvent OnClick;
+
+  private:
+    bool default_ = false;
 };
 
 class TLabel : public TControl {

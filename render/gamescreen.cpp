@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -224,6 +225,15 @@ void painthealthbar(TCanvas &canvas) {
     canvas.FillBlock(3, H - 4 - std::min(hp, 100), 5, H - 3, clRed);
 }
 
+// The health bar as a screen reader says it: empty before the player's
+// actor is placed.
+std::string healthsaid() {
+    if (!intable(playeractor)) return {};
+    const std::int32_t hp = actors[playeractor].hp;
+    if (hp <= 0) return "You died. No command is taken any more.";
+    return "Health " + std::to_string(std::min(hp, 100)) + " of 100";
+}
+
 } // namespace
 
 // The pictures on the view's canvas (render/sprites.cpp holds them).
@@ -289,5 +299,8 @@ void TForm1::drawgamescreen() {
     }
     squares.finish();
     painthealthbar(canvas);
+    // Said beside the name of the command field, which holds the keyboard,
+    // so a screen reader reads each change of the bar out, the death too.
+    userinput.SetAccessibleDescription(healthsaid());
     gamescreen.Refresh();
 }

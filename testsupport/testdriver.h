@@ -105,6 +105,8 @@ class TestDriver {
     // The name a screen reader reads for the control, asked of the desktop's
     // own accessibility as a screen reader asks it; empty when it has none.
     virtual std::string screenreadername(TControl &control) = 0;
+    // What it reads beside the name (its description); empty when none.
+    virtual std::string screenreaderdescription(TControl &control) = 0;
 
     // A real message box open on the desktop, as the player sees it.
     struct Box {

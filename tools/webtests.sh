@@ -8,8 +8,10 @@
 # folder, serves that and sees the settings screen there; then, in each of
 # the three engines, plays the page as a player (e2e/web/smoke.sh) and
 # sends it a player's real input to see what the browser does with it
-# (e2e/web/realinput.py), and in Firefox and WebKitGTK plays the fuzzed
-# missions again.
+# (e2e/web/realinput.py), in Firefox and WebKitGTK plays the fuzzed
+# missions again, and in Chromium plays it from the keyboard alone and
+# through a screen reader's tree (e2e/web/access.py), at six zooms
+# (e2e/web/zoom.py) and by touch on a phone and a tablet (e2e/web/touch.py).
 # Each stage's time is printed; the first check that fails ends the script
 # with its failure.
 #   tools/webtests.sh [LINUXBUILD]      (build/ci unless given)
@@ -63,6 +65,13 @@ engineplay() {
   fi
   stage "smoke check in $engine" e2e/web/smoke.sh build/web-ci "$work/$engine" "--engine=$engine"
   stage "a player's real input in $engine" /usr/bin/python3 e2e/web/realinput.py build/web-ci "$engine"
+  if [ "$engine" = chromium ]; then
+    stage "keyboard alone and a screen reader's tree in Chromium" \
+      /usr/bin/python3 e2e/web/access.py build/web-ci &&
+      stage "zoom and density in Chromium" /usr/bin/python3 e2e/web/zoom.py build/web-ci "$work/zoom" &&
+      stage "a phone and a tablet in Chromium, by touch" \
+        /usr/bin/python3 e2e/web/touch.py build/web-ci "$work/touch"
+  fi
 }
 threeengines() {
   local engine failed=0 pids=()

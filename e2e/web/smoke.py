@@ -5,8 +5,8 @@ it; then with ?seed=861 Begin Mission, the six stage boxes
 dismissed with Return one after another, the mission at (50, 50) of the
 page with its picture as the canvas's memory holds it, a click on the view
 and a key typed into the command field, Ctrl+Q ending the game; the same
-seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box; the
-view crisp on dense displays. Screenshots of the settings screen and of the mission go
+seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box (the
+view at each zoom and density: zoom.py). Screenshots of the settings screen and of the mission go
 to the output folder.
   smoke.py ADDRESS OUTDIR      (ADDRESS: where quorvex.html is served)
   smoke.py ADDRESS OUTDIR --settings   the settings screen alone, to see a
@@ -39,6 +39,8 @@ def browser(profile, *flags):
 STAGES = ["Random level...", "Level borders..."] + ["Close spots..."] * 4
 FIELDS = {"Screensize": (72, 8), "Level": (144, 40), "Walls%": (224, 40), "Actors": (144, 64)}
 PANELS = {"Begin Mission": (8, 40), "Quit": (8, 440)}
+COMMANDNAME = ("Command: w, a, s, d face up, left, down, right, or step once facing; "
+               "W, A, S, D step; q waits")
 
 failures = []
 
@@ -95,7 +97,7 @@ def readnames(driver):
     try:
         return [(e.aria_role, e.accessible_name) for e in driver.find_elements(
             By.CSS_SELECTOR, "#desktop input, #desktop button, #desktop [role=img], "
-            "#desktop textarea")]
+            "#desktop [role=log]")]
     except WebDriverException as refused:
         notrun("the names a screen reader reads, for %s's driver does not read them: %s"
                % (ENGINE, refused.msg or type(refused).__name__))
@@ -232,8 +234,9 @@ def mission(driver, address, outdir):
     names = readnames(driver)
     if names is not None:
         names = [n for n in names if n[1]]
-        check(sorted(names) == [("image", "View"), ("textbox", "Log")],
-              "a screen reader reads the view as View and the log as Log: %r" % names)
+        check(sorted(names) == [("image", "View"), ("log", "Log"), ("textbox", COMMANDNAME)],
+              "a screen reader reads the view as View, the log as Log and the command field by "
+              "what to type: %r" % names)
     focused = driver.execute_script("return document.activeElement.className")
     check(focused == "edit", "the keyboard is in the command field: %r" % focused)
     differ = driver.execute_script(
@@ -288,26 +291,6 @@ def leaving(driver, address):
     check(opened == 1, "Ctrl+Q at the first stage box ends the game, no box after it: %d" % opened)
 
 
-def densedisplay(address):
-    """On a display of 1.5 and 2.5 pixels a page pixel, each pixel of the
-    picture is one and two of the display's pixels, whole."""
-    if ENGINE != "chromium":
-        notrun("the dense displays, for only Chromium's driver sets a display's density")
-        return
-    for density, whole in (("1.5", 1), ("2.5", 2)):
-        with tempfile.TemporaryDirectory() as profile:
-            driver = browser(profile, "--force-device-scale-factor=" + density)
-            try:
-                startmission(driver, address + "?seed=861")
-                shown = driver.execute_script(
-                    "var c = document.querySelector('.image canvas');"
-                    "return c.getBoundingClientRect().width * devicePixelRatio / c.width;")
-                check(abs(shown - whole) < 1e-6, "on a display of %s, a game pixel is %d display "
-                      "pixels: %r" % (density, whole, shown))
-            finally:
-                driver.quit()
-
-
 def main():
     global ENGINE
     address, outdir = sys.argv[1], sys.argv[2]
@@ -329,8 +312,6 @@ def main():
                     print("browser: " + entry["message"])
         finally:
             driver.quit()
-    if not settingsonly:
-        densedisplay(address)
     print("%d failed" % len(failures))
     return 1 if failures else 0
 

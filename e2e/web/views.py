@@ -37,7 +37,8 @@ def main():
                 ActionChains(driver).send_keys("A").perform()
                 smoke.waitfor(lambda: smoke.picture(driver) != before, "A to change the view", 10)
                 saveview(driver, outdir + "/" + name + ".png")
-            log = driver.execute_script("return document.querySelector('[aria-label=Log]').value")
+            log = driver.execute_script(
+                "return document.querySelector('[aria-label=Log]').textContent")
             smoke.check(log == "[6] died.", "the log reads [6] died. and nothing more: %r" % log)
             driver.save_screenshot(outdir + "/page.png")
         finally:

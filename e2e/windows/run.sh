@@ -5,7 +5,8 @@
 # text): the settings window 557 x 478 centred; a bad setting's error box,
 # picture for picture; the seeded mission's stage messages, first picture
 # and fight; Ctrl+Q ending the program with status 0 from the settings
-# screen, an open stage message, after the error box and during play. Then
+# screen, an open stage message, after the error box and during play; the
+# mission begun and played from the keyboard alone. Then
 # the Linux program plays the same seed and keys in the same X server, and
 # the view's pixels must be the same on both.
 #   run.sh QUORVEX_EXE LINUX_QUORVEX
@@ -79,6 +80,16 @@ same errorboxonly errorboxexpected ||
 check "the error box at $left, $top, $width x $height: caption Quorvex, picture for picture the expected one"
 dismisserrorbox
 quitandwait "after the error box"
+
+# The mission begun and played from the keyboard alone: Tab and Return
+# begin it, the letters play it, Ctrl+Q ends it.
+startprogram
+keyboardonly=1
+beginmission
+latest=start
+fight
+keyboardonly=""
+quitandwait "mission, begun and played from the keyboard alone"
 
 startprogram
 beginmission

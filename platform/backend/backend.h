@@ -9,7 +9,8 @@
 // The members of platform/controls.h that the shared platform/controls.cpp
 // does not define:
 //   TControl   Left Top Width Height SetBounds SetVisible Enabled SetEnabled
-//              SetCursor SetColor SetFont SetAccessibleName SetFocus Focused
+//              SetCursor SetColor SetFont SetAccessibleName
+//              SetAccessibleDescription SetFocus Focused
 //   TForm      TForm() Caption SetCaption Close ShowCentred
 //   TPanel     TPanel() Caption SetCaption SetRaised
 //   TLabel     TLabel() Caption SetCaption SetFocusControl

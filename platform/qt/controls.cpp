@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/returnkey.h"
 #include "platform/qt/controlhandle.h"
 #include "platform/qt/qtrect.h"
 #include "platform/qt/widgets.h"
@@ -121,6 +122,13 @@ void TControl::SetAccessibleName(const std::string &name) {
     handle_->widget->setAccessibleName(QString::fromStdString(name));
 }
 
+// Qt tells the reader of a change itself; the same text again is no change.
+void TControl::SetAccessibleDescription(const std::string &description) {
+    const QString text = QString::fromStdString(description);
+    if (handle_->widget->accessibleDescription() != text)
+        handle_->widget->setAccessibleDescription(text);
+}
+
 void TControl::SetFocus() {
     handle_->widget->setFocus(Qt::OtherFocusReason);
 }
@@ -220,6 +228,7 @@ TEdit::TEdit(TControl &parent)
         ++textchanges_;
         dispatchevent(OnChange, this);
     });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { pressreturn(*this); });
 }
 
 std::string TEdit::Text() const {

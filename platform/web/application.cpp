@@ -74,6 +74,11 @@ EMSCRIPTEN_KEEPALIVE int quorvex_changed(TControlHandle *control) {
     return endnow();
 }
 
+EMSCRIPTEN_KEEPALIVE int quorvex_return(TControlHandle *control) {
+    if (control->returned) control->returned();
+    return endnow();
+}
+
 EMSCRIPTEN_KEEPALIVE int quorvex_quitkey(TControlHandle *) {
     web::quitkeypressed();
     return endnow();

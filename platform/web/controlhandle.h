@@ -35,10 +35,15 @@ struct TControlHandle {
     int height = 0;
     bool enabled = true;
     bool readonly = false;
-    std::string caption;            // a window's, a panel's or a label's
-    std::vector<std::string> lines; // a memo's
+    bool unseen = false;                   // a label out of sight, kept from a screen reader
+    const TControlHandle *names = nullptr; // the field a label names
+    std::string caption;                   // a window's, a panel's or a label's
+    std::string description;               // what a screen reader says beside the name
+    std::vector<std::string> lines;        // a memo's
     // What the page's events run: a click on a panel or an image, the
-    // player's change of a field's text.
+    // player's change of a field's text, Return in a field.
     std::function<void()> clicked;
     std::function<void()> changed;
+    // Return in a field: clicks the window's default panel, if any.
+    std::function<void()> returned;
 };

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/labeltext.h"
+#include "platform/backend/returnkey.h"
 #include "platform/web/controlhandle.h"
 #include "platform/web/desktop.h"
 
@@ -63,6 +64,60 @@ void topage(const TCanvas &canvas, std::uint32_t *out) {
     }
 }
 
+// Whether a control of the tree under `control` has the handle, still.
+bool holds(const TControl &control, const TControlHandle *handle) {
+    if (&control.handle() == handle) return true;
+    for (const TControl *child : control.children())
+        if (holds(*child, handle)) return true;
+    return false;
+}
+
+// Whether the label is out of sight: cut off by the control it lies in, or
+// wholly covered by a shown control beside it (labels lie beneath the rest).
+// A label that names a shown field of its window is that field's name, and
+// stays.
+bool outofsight(const TLabel &label, const TControl &window) {
+    const TControlHandle *field = label.handle().names;
+    if (field != nullptr && holds(window, field) && onpage(*field)) return false;
+    const TControl *parent = label.Parent();
+    if (parent == nullptr) return false;
+    const int left = std::max(label.Left(), 0), top = std::max(label.Top(), 0);
+    const int right = std::min(label.Left() + label.Width(), parent->Width());
+    const int bottom = std::min(label.Top() + label.Height(), parent->Height());
+    if (right <= left || bottom <= top) return true;
+    for (const TControl *other : parent->children()) {
+        if (other == &label || !other->Visible() || dynamic_cast<const TLabel *>(other) != nullptr)
+            continue;
+        if (other->Left() <= left && other->Top() <= top &&
+            other->Left() + other->Width() >= right && other->Top() + other->Height() >= bottom)
+            return true;
+    }
+    return false;
+}
+
+// A label out of sight leaves the page's accessibility tree, so a screen
+// reader reads nothing that is not to be seen (the settings' labels under
+// the mission); back in sight, it is read again.
+void hideunseenlabels(const TControl &control, const TControl &window) {
+    for (TControl *child : control.children()) {
+        if (auto *label = dynamic_cast<TLabel *>(child)) {
+            const bool unseen = outofsight(*label, window);
+            if (unseen != label->handle().unseen) {
+                label->handle().unseen = unseen;
+                page_attribute(&label->handle(), "aria-hidden", unseen ? "true" : "false");
+            }
+        }
+        hideunseenlabels(*child, window);
+    }
+}
+
+void hideunseenlabelsofwindow(const TControl &control) {
+    const TControl *window = &control;
+    while (window->Parent() != nullptr)
+        window = window->Parent();
+    hideunseenlabels(*window, *window);
+}
+
 // Copies to the page the pictures painted in the control, or inside it,
 // while the page did not show them.
 void copystale(TControl &control) {
@@ -119,6 +174,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     handle_->width = std::max(width, 0);
     handle_->height = std::max(height, 0);
     place(*handle_);
+    hideunseenlabelsofwindow(*this);
 }
 
 void TControl::SetVisible(bool visible) {
@@ -126,6 +182,7 @@ void TControl::SetVisible(bool visible) {
     handle_->shown = visible;
     page_show(handle_, visible ? 1 : 0);
     if (visible) copystale(*this);
+    hideunseenlabelsofwindow(*this);
 }
 
 bool TControl::Enabled() const {
@@ -155,6 +212,12 @@ void TControl::SetFont(const std::string &name, int height, TColor colour) {
 
 void TControl::SetAccessibleName(const std::string &name) {
     page_attribute(handle_, "aria-label", name.c_str());
+}
+
+void TControl::SetAccessibleDescription(const std::string &description) {
+    if (description == handle_->description) return;
+    handle_->description = description;
+    page_attribute(handle_, "aria-description", description.c_str());
 }
 
 void TControl::SetFocus() {
@@ -239,6 +302,7 @@ void TLabel::SetCaption(const std::string &caption) {
 }
 
 void TLabel::SetFocusControl(TControl &control) {
+    handle().names = &control.handle();
     page_labelfor(&handle(), &control.handle());
 }
 
@@ -250,6 +314,7 @@ TEdit::TEdit(TControl &parent)
         ++textchanges_;
         dispatchevent(OnChange, this);
     };
+    handle().returned = [this] { pressreturn(*this); };
 }
 
 std::string TEdit::Text() const {

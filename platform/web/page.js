@@ -155,7 +155,7 @@ mergeInto(LibraryManager.library, {
 
   page_make__deps: ['$page'],
   page_make: function(kind, id, parentid) {
-    var tags = ['div', 'div', 'label', 'input', 'textarea', 'div'];
+    var tags = ['div', 'div', 'label', 'input', 'div', 'div'];
     var kinds = ['window', 'panel', 'label', 'edit', 'memo', 'image'];
     var element = document.createElement(tags[kind]);
     element.id = 'control' + id;
@@ -169,9 +169,16 @@ mergeInto(LibraryManager.library, {
       element.spellcheck = false;
       element.autocomplete = 'off';
       element.addEventListener('input', function() { page.enter('quorvex_changed', id); });
+      // Return clicks the window's default panel; the key goes no further
+      // (not to the box the click may open).
+      element.addEventListener('keydown', function(event) {
+        if (event.key !== 'Enter' || event.isComposing) return;
+        event.preventDefault();
+        page.enter('quorvex_return', id);
+      });
     } else if (kind === 4) {
-      element.readOnly = true;
-      element.wrap = 'off';
+      // The log is a live region: a screen reader reads out each new line.
+      element.setAttribute('role', 'log');
       element.tabIndex = -1;
     } else if (kind === 5) {
       element.setAttribute('role', 'img');
@@ -281,13 +288,15 @@ mergeInto(LibraryManager.library, {
     page.el(id).readOnly = !!readonly;
   },
 
-  // A line at the end of the log (the first alone); the newest line stays
-  // in sight.
+  // A line at the end of the log (the first alone), an element of its own;
+  // the newest line stays in sight.
   page_addline__deps: ['$page'],
   page_addline: function(id, ptr, length, first) {
     var element = page.el(id);
-    var line = page.text(ptr, length);
-    element.value = first ? line : element.value + '\n' + line;
+    var line = document.createElement('div');
+    line.textContent = page.text(ptr, length);
+    if (first) element.textContent = '';
+    element.appendChild(line);
     element.scrollTop = element.scrollHeight;
   },
 
@@ -473,18 +482,10 @@ mergeInto(LibraryManager.library, {
     Module['page'] = page;
   },
 
-  // The program is running: the page's events reach it from now on.
+  // The program is running: the page's events reach it from now on. The
+  // windows take the display's density and the browser's zoom as any page
+  // does, as a desktop's scale setting scales them: every size and the text
+  // that much larger, the view's pixels nearest neighbour (shell.html).
   page_run__deps: ['$page'],
-  page_run: function() {
-    // A game pixel is a whole number of the display's pixels, so the view
-    // stays crisp on a dense display: the windows are shown at the largest
-    // whole number of display pixels a page pixel gives (the display's
-    // density, browser zoom included), at least one.
-    var scale = function() {
-      var density = window.devicePixelRatio || 1;
-      document.getElementById('desktop').style.zoom = Math.max(1, Math.floor(density)) / density;
-    };
-    window.addEventListener('resize', scale);
-    scale();
-  },
+  page_run: function() {},
 });

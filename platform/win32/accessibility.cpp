@@ -2,7 +2,8 @@
 // its window (role, state, place, value, children), with the name the game
 // gives it, which Windows cannot know: a field is named by its label
 // (TLabel::SetFocusControl), a click-panel by its caption, the view and the
-// log by SetAccessibleName. The names are the ones the Qt desktop gives.
+// log by SetAccessibleName. The names are the ones the Qt desktop gives; so
+// is the description, where the game gives one (SetAccessibleDescription).
 #include "platform/win32/accessibility.h"
 
 #include "platform/backend/labeltext.h"
@@ -90,7 +91,13 @@ class NamedControl final : public IAccessible, public IOleWindow, public IEnumVA
         return standard_->get_accValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR *description) override {
-        return standard_->get_accDescription(child, description);
+        const TControlHandle *control = handleofwindow(window_);
+        if (!isself(child) || control == nullptr || control->accessibledescription.empty())
+            return standard_->get_accDescription(child, description);
+        if (description == nullptr) return E_POINTER;
+        const std::wstring text = widen(control->accessibledescription);
+        *description = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        return *description != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT *role) override {
         return standard_->get_accRole(child, role);

@@ -35,6 +35,8 @@ struct LabelPart {
 struct EditPart {
     ProgramText programtext;
     std::function<void()> changed;
+    // Return in the field: true when it clicked the window's default panel.
+    std::function<bool()> returned;
 };
 struct MemoPart {
     std::vector<std::string> lines;
@@ -68,6 +70,7 @@ struct TControlHandle {
     // What a screen reader calls the control: the name given, else the text
     // of the label that names it (platform/win32/accessibility.cpp).
     std::string accessiblename;
+    std::string accessibledescription; // said beside the name; empty: Windows' own
     HWND label = nullptr;
 
     // The kind's own part, or nullptr when the control is of another kind.

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
+#include "platform/backend/returnkey.h"
 #include "platform/win32/controlhandle.h"
 #include "platform/win32/controlwindows.h"
 #include "platform/win32/desktop.h"
@@ -12,6 +13,14 @@
 #include <algorithm>
 
 using namespace win32;
+
+namespace {
+
+// Windows' event for a live region's new text (EVENT_OBJECT_LIVEREGIONCHANGED,
+// which older headers lack).
+constexpr DWORD liveregionchanged = 0x8019;
+
+} // namespace
 
 // ---- the backend's own
 
@@ -121,6 +130,13 @@ void TControl::SetFont(const std::string &name, int height, TColor colour) {
 
 void TControl::SetAccessibleName(const std::string &name) {
     handle_->accessiblename = name;
+}
+
+// A change is told to whoever listens for Windows' accessibility events.
+void TControl::SetAccessibleDescription(const std::string &description) {
+    if (description == handle_->accessibledescription) return;
+    handle_->accessibledescription = description;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle_->window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TControl::SetFocus() {
@@ -238,6 +254,7 @@ TEdit::TEdit(TControl &parent)
         ++textchanges_;
         dispatchevent(OnChange, this);
     };
+    handle().as<EditPart>()->returned = [this] { return pressreturn(*this); };
 }
 
 std::string TEdit::Text() const {
@@ -301,6 +318,8 @@ void TStrings::Add(const std::string &line) {
     SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
     // The newest line in sight.
     SendMessageW(memo, EM_SCROLLCARET, 0, 0);
+    // A screen reader reads out the new line, as of a live region.
+    NotifyWinEvent(liveregionchanged, memo, OBJID_CLIENT, CHILDID_SELF);
 }
 
 int TStrings::Count() const {

@@ -51,6 +51,11 @@ LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     if (message == WM_SETFOCUS && handle != nullptr)
         if (TApplication::Desktop *connected = TApplication::Desktop::current())
             connected->keyboard.focused(window);
+    // Return in a field clicks the window's default panel, and is spent.
+    if (message == WM_KEYDOWN && wparam == VK_RETURN && handle != nullptr)
+        if (const EditPart *edit = handle->as<EditPart>();
+            edit != nullptr && edit->returned && edit->returned())
+            return 0;
     if (message == WM_GETOBJECT && handle != nullptr)
         if (const LRESULT described = describecontrol(window, wparam, lparam)) return described;
     if (message == WM_NCDESTROY && handle != nullptr) handle->window = nullptr;

@@ -19,14 +19,22 @@ void Keyboard::want(HWND window) {
 
 bool Keyboard::tab(const MSG &message) const {
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || chain_.empty()) return false;
-    const auto at = std::find(chain_.begin(), chain_.end(), message.hwnd);
-    if (at == chain_.end()) return false;
     const auto count = static_cast<std::ptrdiff_t>(chain_.size());
-    const std::ptrdiff_t step = GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1;
+    const bool backwards = GetKeyState(VK_SHIFT) < 0;
+    const std::ptrdiff_t step = backwards ? count - 1 : 1;
+    const auto at = std::find(chain_.begin(), chain_.end(), message.hwnd);
+    std::ptrdiff_t index = at - chain_.begin();
+    std::ptrdiff_t tries = count - 1;
+    if (at == chain_.end()) {
+        // In the window itself, no field holding the keyboard (as the window
+        // opens): Tab goes to the first field, Shift+Tab to the last.
+        if (GetAncestor(chain_.front(), GA_ROOT) != message.hwnd) return false;
+        index = backwards ? 0 : count - 1;
+        tries = count;
+    }
     // The next control in the order that can take the focus: shown, with
     // its parents, and enabled.
-    std::ptrdiff_t index = at - chain_.begin();
-    for (std::ptrdiff_t tried = 1; tried < count; ++tried) {
+    for (std::ptrdiff_t tried = 0; tried < tries; ++tried) {
         index = (index + step) % count;
         const HWND next = chain_[static_cast<std::size_t>(index)];
         if (IsWindowVisible(next) && IsWindowEnabled(next)) {

@@ -20,7 +20,8 @@ class Keyboard {
     void focused(HWND window) { wanted_ = window; }
     HWND wanted() const { return wanted_; }
     // Moves the focus along the tab order; true when the message was the
-    // Tab key's key-down in a field in that order.
+    // Tab key's key-down in a field in that order, or in their window itself
+    // (to the first field, or the last with Shift).
     bool tab(const MSG &message) const;
 
   private:
@@ -33,8 +34,9 @@ class Keyboard {
 // The control that has the keyboard focus, or the one kept while the window
 // is not active; nullptr when neither.
 HWND focuswindow();
-// The Tab key's key-down in a field of the main window's tab order moves the
-// focus along that order (Keyboard::tab): true when it did.
+// The Tab key's key-down in a field of the main window's tab order, or in
+// the window itself, moves the focus along that order (Keyboard::tab): true
+// when it did.
 bool movealongtaborder(const MSG &message);
 // One message of the program's queue, handled as the main loop handles it:
 // the Tab key by the tab order, anything else sent to its window.

@@ -4,8 +4,12 @@
 // view and the log by the names the game gives them.
 #include "support/formfixture.h"
 #include "testsupport/missionstart.h"
+#include "world/world.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -21,11 +25,13 @@ struct namerow {
     shownon screen;
 };
 
-// The command field is named by nothing, as on every desktop: the player
-// types into it without seeing it.
+// The command field is named by what to type into it: the player types into
+// it without seeing it.
 TEST_F(ScreenReader, NamesEveryControlOnBothScreens) {
     TForm1 &f = *form;
     const shownon settings = shownon::settings, mission = shownon::mission, both = shownon::both;
+    const char *commandname = "Command: w, a, s, d face up, left, down, right, or step once "
+                              "facing; W, A, S, D step; q waits";
     const namerow rows[] = {
         {"the window", f, "Quorvex", both},
         {"screensize field", f.settinggamescreensize, "Screensize", settings},
@@ -42,7 +48,7 @@ TEST_F(ScreenReader, NamesEveryControlOnBothScreens) {
         {"rights line", f.Label2, "All rights reserved by the Quorvex team.", both},
         {"mission panel", f.missionpanel, "", mission},
         {"view", f.gamescreen, "View", mission},
-        {"command field", f.userinput, "", mission},
+        {"command field", f.userinput, commandname, mission},
         {"log", f.debugmemo1, "Log", mission},
     };
     const auto expectnames = [&rows](shownon screen) {
@@ -61,6 +67,29 @@ TEST_F(ScreenReader, NamesEveryControlOnBothScreens) {
     ASSERT_TRUE(f.missionpanel.Visible()) << "the mission never began";
     SCOPED_TRACE("mission window");
     expectnames(mission);
+}
+
+// The health bar is said beside the command field's name, which holds the
+// keyboard, so a reader reads out each change of it, and the player's
+// death; the view has no description.
+TEST_F(ScreenReader, TheCommandFieldSaysTheHealthBarAndTheDeath) {
+    TForm1 &f = *form;
+    random.thenrandom(1);
+    beginmission(f);
+    ASSERT_TRUE(intable(playeractor)) << "the mission never began";
+    const auto said = [] {
+        return "Health " + std::to_string(std::min(actors[playeractor].hp, 100)) + " of 100";
+    };
+    EXPECT_EQ(testdriver().screenreaderdescription(f.userinput), said());
+    actors[playeractor].hp = 37;
+    testdriver().type(f.userinput, "q");
+    ASSERT_GT(actors[playeractor].hp, 0);
+    EXPECT_EQ(testdriver().screenreaderdescription(f.userinput), said());
+    actors[playeractor].hp = 0;
+    testdriver().type(f.userinput, "q");
+    EXPECT_EQ(testdriver().screenreaderdescription(f.userinput),
+              "You died. No command is taken any more.");
+    EXPECT_EQ(testdriver().screenreaderdescription(f.gamescreen), "");
 }
 
 // A label names its field by its text as it stands, less the '&' that would

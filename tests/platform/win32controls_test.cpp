@@ -36,6 +36,19 @@ TEST(Win32TabOrder, TabFollowsTabOrderNotTheOrderOfMaking) {
     });
 }
 
+// The window opens with Windows' focus in the window itself, no field
+// holding it: Tab reaches the first field of the order, Shift+Tab the last,
+// so a player without a mouse gets into the fields.
+TEST_F(Win32Controls, TabFromTheWindowItselfReachesTheFieldsEnds) {
+    form->SetFocus();
+    ASSERT_FALSE(haswindowsfocus(form->settinglevelsize));
+    testdriver().key(*form, {testkey::tab});
+    EXPECT_TRUE(haswindowsfocus(form->settinglevelsize));
+    form->SetFocus();
+    testdriver().key(*form, {testkey::tab, "", held::shift});
+    EXPECT_TRUE(haswindowsfocus(form->settinglevelwallpercentage));
+}
+
 // The hidden command field holds Windows' own focus, not only the backend's
 // wish for it: a click on the view hands it the keyboard, and the window,
 // left and made active again, gives the keyboard back to it.

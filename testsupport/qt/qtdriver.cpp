@@ -184,6 +184,11 @@ class QtDriver : public TestDriver {
         if (described == nullptr) return {};
         return described->text(QAccessible::Name).toStdString();
     }
+    std::string screenreaderdescription(TControl &control) override {
+        QAccessibleInterface *described = QAccessible::queryAccessibleInterface(qtwidget(control));
+        if (described == nullptr) return {};
+        return described->text(QAccessible::Description).toStdString();
+    }
 };
 
 } // namespace

@@ -71,6 +71,11 @@ EM_JS(char *, driver_name, (const TControlHandle *control), {
     return driver.copy(driver.name(Module["page"].el(control)));
 });
 
+EM_JS(char *, driver_description, (const TControlHandle *control), {
+    var driver = Module["page"].driver;
+    return driver.copy(driver.description(Module["page"].el(control)));
+});
+
 EM_JS(void, driver_watchpaints, (const TControlHandle *control, void *watch), {
     Module["page"].paintwatches.push({element: control, watch: watch});
 });
@@ -216,6 +221,11 @@ EM_JS(void, driver_install, (), {
             if (read.tagName === "LABEL") return read.textContent;
             return read.computedName || "";
         },
+        // What it reads beside the name: the element's description (the
+        // browser's own tree is read by e2e/web/access.py).
+        description: function(element) {
+            return element.getAttribute("aria-description") || "";
+        },
     };
 });
 // clang-format on
@@ -345,6 +355,10 @@ class WebDriver : public TestDriver {
 
     std::string screenreadername(TControl &control) override {
         return taken(driver_name(&control.handle()));
+    }
+
+    std::string screenreaderdescription(TControl &control) override {
+        return taken(driver_description(&control.handle()));
     }
 
     std::unique_ptr<Watch> watchboxes(std::function<void(const Box &)> opened) override {

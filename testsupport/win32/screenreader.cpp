@@ -20,15 +20,18 @@ long roleof(IAccessible &object) {
     return role.lVal;
 }
 
-std::string nameof(IAccessible &object) {
+// One of the object's texts (its name, its description), empty when it has
+// none.
+std::string textof(IAccessible &object,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*asked)(VARIANT, BSTR *)) {
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
+    BSTR text = nullptr;
     std::string read;
-    if (object.get_accName(self, &name) == S_OK && name != nullptr)
-        read = narrow(std::wstring(name, SysStringLen(name)));
-    SysFreeString(name);
+    if ((object.*asked)(self, &text) == S_OK && text != nullptr)
+        read = narrow(std::wstring(text, SysStringLen(text)));
+    SysFreeString(text);
     return read;
 }
 
@@ -55,7 +58,8 @@ screenreading readwindow(HWND window) {
                                              reinterpret_cast<void **>(&object))) &&
         object != nullptr) {
         read.answered = true;
-        read.name = nameof(*object);
+        read.name = textof(*object, &IAccessible::get_accName);
+        read.description = textof(*object, &IAccessible::get_accDescription);
         read.role = roleof(*object);
         read.children = childcount(*object);
         HWND told = nullptr;

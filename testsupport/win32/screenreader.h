@@ -10,12 +10,13 @@
 #include <vector>
 
 struct screenreading {
-    std::string window;    // the window's class and text, to say which it is
-    bool answered = false; // the window handed out an object
-    std::string name;      // empty when it has none
-    long role = 0;         // a ROLE_SYSTEM_ number, as the object tells it
-    long standardrole = 0; // as Windows' own object tells it
-    long children = -1;    // -1 when they cannot be walked
+    std::string window;      // the window's class and text, to say which it is
+    bool answered = false;   // the window handed out an object
+    std::string name;        // empty when it has none
+    std::string description; // empty when it has none
+    long role = 0;           // a ROLE_SYSTEM_ number, as the object tells it
+    long standardrole = 0;   // as Windows' own object tells it
+    long children = -1;      // -1 when they cannot be walked
     long standardchildren = -1;
     bool toldwindow = false; // the object tells the window it belongs to
 };

@@ -339,6 +339,11 @@ class Win32Driver : public TestDriver {
         if (!read.answered) checkfailed("no object for a screen reader from " + read.window);
         return read.name;
     }
+    std::string screenreaderdescription(TControl &control) override {
+        const screenreading read = readforscreenreader(control);
+        if (!read.answered) checkfailed("no object for a screen reader from " + read.window);
+        return read.description;
+    }
 };
 
 } // namespace
