@@ -2,9 +2,11 @@
 #include "app/options.h"
 #include "app/recorder.h"
 #include "app/recording.h"
+#include "app/recordinglink.h"
 #include "app/replay.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +32,22 @@ int main(int argc, char **argv) {
         game = readrecordingfile(chosen.replay, error);
         if (!error.empty()) return refuse(chosen.replay + ": " + error);
     }
+#ifdef __EMSCRIPTEN__
+    // The page's address, quorvex.html#game=..., holds a game to replay
+    // (platform/web/recording.js); a damaged one is named as a file would
+    // be, on the page, and the game starts as ever.
+    if (const char *link = std::getenv("QUORVEX_GAME")) {
+        game = readrecordinglink(link, error);
+        if (error.empty())
+            chosen.replay = "the game in the address";
+        else
+            refuse("the game in the address: " + error);
+        error.clear();
+        // quorvex.html?replaycheck#game=...: --replay-check's check, its
+        // line on the page.
+        chosen.check = chosen.check || std::getenv("QUORVEX_CHECK") != nullptr;
+    }
+#endif
     if (!chosen.record.empty() && !recordinto(chosen.record, error))
         return refuse(chosen.record + ": " + error);
 

@@ -26,7 +26,8 @@
 //
 //   edit wq 9d3cf0b1e2a4c5d6
 //
-// A
+// A key's hash may be 8 hexadecimal digits, the low half of the picture's
+// hash alone, as a game's link carries it (app/recordinglink.h). A
 // line starting with "---" ends the recording: what follows (a golden
 // game's transcript) is not the recording's.
 #include <cstdint>
@@ -39,6 +40,7 @@ struct recordedkey {
     std::string key;
     std::uint64_t picture = 0; // framehash of the view after the key
     bool edit = false;
+    bool shorthash = false; // only the picture's low 32 bits are kept
 };
 
 struct recording {
@@ -89,5 +91,9 @@ constexpr std::uint64_t emptyframehash = 0xcbf29ce484222325ULL;
 std::uint64_t framehash(const std::uint32_t *pixels, std::size_t count,
                         std::uint64_t hash = emptyframehash);
 
-// The hash as a recording writes it: 16 lower-case hexadecimal digits.
-std::string hashtext(std::uint64_t hash);
+// The hash as a recording writes it: 16 lower-case hexadecimal digits, or
+// the low 8 for a short hash.
+std::string hashtext(std::uint64_t hash, bool shorthash = false);
+// Whether the picture after a key is the recorded one, as far as its hash
+// keeps it.
+bool samepicture(const recordedkey &key, std::uint64_t picture);

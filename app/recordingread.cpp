@@ -100,8 +100,9 @@ bool readkey(const std::string &name, std::string &key) {
     return true;
 }
 
-bool readhash(const std::string &text, std::uint64_t &hash) {
-    if (text.size() != 16) return false;
+bool readhash(const std::string &text, std::uint64_t &hash, bool &shorthash) {
+    shorthash = text.size() == 8;
+    if (text.size() != 16 && !shorthash) return false;
     hash = 0;
     for (const char c : text) {
         const int digit = hexvalue(c);
@@ -212,9 +213,9 @@ bool Reader::line(const std::string &text) {
         if (!key.edit && !readkey(keytext, key.key))
             return fail("`" + keytext +
                         "` is not a key of the game (one character, space or backspace)");
-        if (!readhash(value.substr(gap + 1), key.picture))
+        if (!readhash(value.substr(gap + 1), key.picture, key.shorthash))
             return fail("`" + value.substr(gap + 1) +
-                        "` is not a picture's hash (16 hexadecimal digits)");
+                        "` is not a picture's hash (16 hexadecimal digits, or 8)");
         game_.keys.push_back(key);
         return true;
     }

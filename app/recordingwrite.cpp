@@ -45,8 +45,9 @@ std::string keyname(const recordedkey &key) {
 }
 
 std::string recordingkeyline(const recordedkey &key) {
-    if (key.edit) return "edit " + escaped(key.key) + ' ' + hashtext(key.picture);
-    return "key " + keyname(key) + ' ' + hashtext(key.picture);
+    const std::string hash = hashtext(key.picture, key.shorthash);
+    if (key.edit) return "edit " + escaped(key.key) + ' ' + hash;
+    return "key " + keyname(key) + ' ' + hash;
 }
 
 std::vector<std::string> recordinglines(const recording &game) {
@@ -71,9 +72,14 @@ std::uint64_t framehash(const std::uint32_t *pixels, std::size_t count, std::uin
     return hash;
 }
 
-std::string hashtext(std::uint64_t hash) {
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, hash >>= 4)
+std::string hashtext(std::uint64_t hash, bool shorthash) {
+    const int digits = shorthash ? 8 : 16;
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, hash >>= 4)
         text[static_cast<std::size_t>(i)] = hexdigits[hash & 0xf];
     return text;
+}
+
+bool samepicture(const recordedkey &key, std::uint64_t picture) {
+    return key.shorthash ? (picture & 0xffffffffULL) == key.picture : picture == key.picture;
 }

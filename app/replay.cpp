@@ -54,7 +54,7 @@ std::optional<replayparting> checkreplay(TForm1 &form, const recording &game) {
     for (std::size_t i = 0; i < game.keys.size() && !parting; ++i) {
         typekey(form, game.keys[i]);
         const std::uint64_t played = viewpicture(form);
-        if (played != game.keys[i].picture)
+        if (!samepicture(game.keys[i], played))
             parting = replayparting{i, game.keys[i].picture, played};
     }
     setmessagesink(before);
@@ -86,5 +86,6 @@ std::string replayverdict(const std::string &path, const recording &game,
     const replayparting &p = *parting;
     return path + ": key " + std::to_string(p.key + 1) + " of " + std::to_string(game.keys.size()) +
            " (" + keyname(game.keys[p.key]) + ") shows another picture: recorded " +
-           hashtext(p.recorded) + ", replayed " + hashtext(p.played);
+           hashtext(p.recorded, game.keys[p.key].shorthash) + ", replayed " +
+           hashtext(p.played, game.keys[p.key].shorthash);
 }

@@ -30,11 +30,13 @@ function(quorvex_webchecks target)
 endfunction()
 
 quorvex_webprogram(quorvex)
-set_property(TARGET quorvex APPEND PROPERTY LINK_DEPENDS "${webdir}/seed.js")
+set_property(TARGET quorvex APPEND PROPERTY LINK_DEPENDS "${webdir}/seed.js;${webdir}/recording.js")
 target_link_options(quorvex PRIVATE
   # A message box waits inside the program while the page runs on.
   -sASYNCIFY
-  --pre-js=${webdir}/seed.js)
+  --pre-js=${webdir}/seed.js
+  # A game to replay from the address, quorvex.html#game=...
+  --pre-js=${webdir}/recording.js)
 
 # The page in one file for a static host: quorvex-VERSION-web.zip holds the
 # three files at its top, to unpack into the folder the host serves.

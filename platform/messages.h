@@ -20,8 +20,7 @@ void ShowErrorBox(const std::string &text);
 
 // From now on every real box closes by itself after `milliseconds`, unless
 // the player closes it first (Return); 0, as at start: each waits for the
-// player. For a replay that goes on by itself. (In the browser each box
-// waits for the player still.)
+// player. For a replay that goes on by itself.
 void setboxpause(int milliseconds);
 int boxpause();
 

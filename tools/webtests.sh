@@ -5,7 +5,11 @@
 # the Linux program and sees the same summary (e2e/web/samefuzz.sh), sees
 # its view, and Firefox ESR's and WebKitGTK's, match the Linux program's
 # pixel for pixel (e2e/web/samepicture.sh), unpacks the ZIP into a fresh
-# folder, serves that and sees the settings screen there; then, in each of
+# folder, serves that and sees the settings screen there, replays the
+# recordings tools/recordingchecks.sh made on Linux from their links and
+# sees every picture as recorded (e2e/web/replaylinks.py), watches a game
+# from its link and sees a damaged link refused (e2e/web/replayview.py);
+# then, in each of
 # the three engines, plays the page as a player (e2e/web/smoke.sh) and
 # sends it a player's real input to see what the browser does with it
 # (e2e/web/realinput.py), in Firefox and WebKitGTK plays the fuzzed
@@ -51,6 +55,10 @@ stage "fuzzed missions, as on Linux" e2e/web/samefuzz.sh build/web-ci "$linux/ro
 stage "same picture in the three engines as the Linux program" \
   bash e2e/web/samepicture.sh build/web-ci "$linux/quorvex" chromium firefox webkit
 stage "the ZIP, unpacked and served" zipped
+stage "the recordings made on Linux, replayed from their links" \
+  /usr/bin/python3 e2e/web/replaylinks.py build/web-ci "$linux"
+stage "a game watched from its link, a damaged link" \
+  /usr/bin/python3 e2e/web/replayview.py build/web-ci "$linux"
 
 # The page played in the three engines, Chromium, Firefox ESR (over
 # WebDriver BiDi) and WebKitGTK (in a private X server;

@@ -19,8 +19,12 @@ void runeventsfor(int milliseconds) {
     emscripten_sleep(static_cast<unsigned>(milliseconds));
 }
 
+// Until the program's setup is done (a replay from the page's address plays
+// in it, waiting as a box waits) the page's clicks and typing do not reach
+// the program, the Quit key alone does.
 TApplication::Desktop *connectdesktop(int &, char **, bool) {
     page_connect();
+    page_hold(1);
     return new TApplication::Desktop;
 }
 
@@ -32,6 +36,7 @@ void TApplication::SetDesktopEntry(const std::string &) {}
 // answers that the program is to end.
 int runeventloop() {
     if (auto *desktop = TApplication::Desktop::current()) desktop->running = true;
+    page_hold(0);
     page_run();
     emscripten_exit_with_live_runtime();
     return 0;

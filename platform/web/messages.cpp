@@ -1,6 +1,7 @@
 // The real message boxes: a modal dialog of the page, placed beside the
 // program's picture. The program waits inside show() until the player has
 // dismissed the box, the page running on meanwhile (Asyncify).
+#include "platform/messages.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/testhooks.h"
 #include "platform/web/desktop.h"
@@ -31,8 +32,12 @@ class ModalBoxes : public MessageSink {
             const auto watch = desktop->boxwatch; // which may end the watch
             watch();
         }
-        while (page_boxopen())
+        // A replay's box closes by itself after its pause.
+        const int pause = boxpause();
+        for (int waited = 0; page_boxopen(); waited += static_cast<int>(waitstep)) {
+            if (pause > 0 && waited >= pause) page_closebox();
             emscripten_sleep(waitstep);
+        }
         page_closedbox();
         if (page_quitpressed()) web::quitkeypressed();
     }

@@ -44,6 +44,8 @@ void page_openbox(int error, const char *caption, std::size_t captionlength, con
 void page_boxrect(int *place);
 void page_movebox(int left, int top);
 int page_boxopen();
+// Closes the open box as its OK button does.
+void page_closebox();
 // The box has closed: the keyboard goes back where the game wants it.
 void page_closedbox();
 // Whether the Quit key closed the last box; asks once.
@@ -54,6 +56,9 @@ int page_quitpressed();
 void page_connect();
 void page_installquitkey();
 void page_run();
+// While held, the page's events other than the Quit key do not reach the
+// program (a replay plays); 0 lets them reach it again.
+void page_hold(int held);
 }
 
 // The C++ side's shorthands.

@@ -22,7 +22,7 @@ mergeInto(LibraryManager.library, {
     // as the desktop queues it. While a box is open the rest of the page is
     // inert: nothing else of the page reaches the game.
     enter: function(entry, id) {
-      if (ABORT) return;
+      if (ABORT || (page.held && entry !== 'quorvex_quitkey')) return;
       if (page.busy) {
         page.waiting.push([entry, id]);
         return;
@@ -404,6 +404,16 @@ mergeInto(LibraryManager.library, {
     style.margin = '0';
     style.left = left + 'px';
     style.top = top + 'px';
+  },
+
+  page_closebox__deps: ['$page'],
+  page_closebox: function() {
+    if (page.box && page.box.open) page.box.close();
+  },
+
+  page_hold__deps: ['$page'],
+  page_hold: function(held) {
+    page.held = held !== 0;
   },
 
   page_boxopen__deps: ['$page'],
