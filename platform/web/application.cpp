@@ -15,16 +15,17 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
 }
 
 // The page goes on meanwhile: the program waits as a box waits (Asyncify).
+// Its clicks and typing do not reach the program while it waits here (a
+// replay from the page's address pausing between its keys): the Quit key
+// alone does.
 void runeventsfor(int milliseconds) {
+    page_hold(1);
     emscripten_sleep(static_cast<unsigned>(milliseconds));
+    page_hold(0);
 }
 
-// Until the program's setup is done (a replay from the page's address plays
-// in it, waiting as a box waits) the page's clicks and typing do not reach
-// the program, the Quit key alone does.
 TApplication::Desktop *connectdesktop(int &, char **, bool) {
     page_connect();
-    page_hold(1);
     return new TApplication::Desktop;
 }
 
@@ -36,7 +37,6 @@ void TApplication::SetDesktopEntry(const std::string &) {}
 // answers that the program is to end.
 int runeventloop() {
     if (auto *desktop = TApplication::Desktop::current()) desktop->running = true;
-    page_hold(0);
     page_run();
     emscripten_exit_with_live_runtime();
     return 0;
