@@ -3,6 +3,7 @@
 // game recorded as it is played and checked again in a fresh window.
 #include "app/recorder.h"
 #include "app/recording.h"
+#include "app/recordinglink.h"
 #include "app/replay.h"
 #include "testsupport/missionstart.h"
 #include "testsupport/testdriver.h"
@@ -151,7 +152,8 @@ TEST(Recording, AChangeOfTheFieldIsTheKeyThatMadeIt) {
 }
 
 // The live recording of a game played with keys, a blocking letter and
-// Backspace among them, replays picture for picture.
+// Backspace among them, replays picture for picture, from its file and
+// from its link.
 TEST(Recording, AGameRecordedAsPlayedReplaysPictureForPicture) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "quorvex-recording-test.qvx").string();
@@ -184,6 +186,14 @@ TEST(Recording, AGameRecordedAsPlayedReplaysPictureForPicture) {
     const auto parting = checkreplay(*again.form, game);
     EXPECT_FALSE(parting) << replayverdict(path, game, parting);
     std::remove(path.c_str());
+
+    const recording linked = readrecordinglink(recordinglink(game), error);
+    ASSERT_EQ(error, "");
+    TestWindow third;
+    third.openhidden();
+    third.random.thenrandom(linked.seed);
+    const auto linkparting = checkreplay(*third.form, linked);
+    EXPECT_FALSE(linkparting) << replayverdict("its link", linked, linkparting);
 }
 
 } // namespace

@@ -1,18 +1,12 @@
 // A recorded game as a link: read back as it was packed, the length of a
-// long game's link, what a damaged link gets, and a game played again from
-// its link.
-#include "app/recorder.h"
+// long game's link, what a damaged link gets (a game played again from its
+// link: recording_test.cpp).
 #include "app/recording.h"
 #include "app/recordinglink.h"
-#include "app/replay.h"
-#include "testsupport/missionstart.h"
-#include "testsupport/testdriver.h"
-#include "testsupport/testwindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -45,19 +39,14 @@ TEST(RecordingLink, ReadsBackWhatItPackedItsHashesHalved) {
     std::string error;
     const recording read = readrecordinglink(link, error);
     ASSERT_EQ(error, "");
-    EXPECT_EQ(read.seed, game.seed);
-    EXPECT_EQ(read.screensize, game.screensize);
-    EXPECT_EQ(read.level, game.level);
-    EXPECT_EQ(read.actors, game.actors);
-    EXPECT_EQ(read.walls, game.walls);
-    ASSERT_EQ(read.keys.size(), game.keys.size());
-    for (std::size_t i = 0; i < game.keys.size(); ++i) {
-        EXPECT_EQ(read.keys[i].key, game.keys[i].key) << i;
-        EXPECT_EQ(read.keys[i].edit, game.keys[i].edit) << i;
-        EXPECT_TRUE(read.keys[i].shorthash) << i;
-        EXPECT_TRUE(samepicture(read.keys[i], game.keys[i].picture)) << i;
-        EXPECT_FALSE(samepicture(read.keys[i], game.keys[i].picture ^ 1)) << i;
-    }
+    // The same game, its notes left behind and its hashes halved.
+    recording halved = game;
+    halved.notes.clear();
+    for (recordedkey &key : halved.keys)
+        key.picture &= 0xffffffffULL, key.shorthash = true;
+    EXPECT_EQ(recordinglines(read), recordinglines(halved));
+    EXPECT_TRUE(samepicture(read.keys[0], game.keys[0].picture));
+    EXPECT_FALSE(samepicture(read.keys[0], game.keys[0].picture ^ 1ULL << 31));
     // Written as a file, the short hashes read back alike.
     std::string text;
     for (const std::string &line : recordinglines(read))
@@ -121,38 +110,6 @@ TEST(RecordingLink, ADamagedLinkIsRefusedWithWhatIsWrong) {
         const recording game = readrecordinglink(good.substr(0, cut), error);
         EXPECT_TRUE(!error.empty() || game.keys.size() < somegame().keys.size()) << cut;
     }
-}
-
-// A game played with keys, a blocking letter and Backspace among them, sent
-// as a link, replays picture for picture in a fresh window.
-TEST(RecordingLink, AGameReplaysFromItsLink) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "quorvex-link-test.qvx").string();
-    {
-        TestWindow window;
-        ASSERT_TRUE(window.open());
-        std::string error;
-        ASSERT_TRUE(recordinto(path, error)) << error;
-        recordseed(12);
-        window.random.thenrandom(12);
-        beginmission(*window.form,
-                     {.screensize = "9", .level = "14", .actors = "5", .walls = "15"});
-        testdriver().type(window.form->userinput, "wxd");
-        testdriver().key(window.form->userinput, {testkey::backspace});
-        testdriver().type(window.form->userinput, "dSSaqwwd");
-        stoprecording();
-    }
-    std::string error;
-    const recording recorded = readrecordingfile(path, error);
-    ASSERT_EQ(error, "");
-    std::remove(path.c_str());
-    const recording game = readrecordinglink(recordinglink(recorded), error);
-    ASSERT_EQ(error, "");
-    TestWindow again;
-    again.openhidden();
-    again.random.thenrandom(game.seed);
-    const auto parting = checkreplay(*again.form, game);
-    EXPECT_FALSE(parting) << replayverdict("the link", game, parting);
 }
 
 } // namespace
