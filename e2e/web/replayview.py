@@ -2,8 +2,9 @@
 the recorded settings in their fields, the six stage boxes, the first
 three closing by themselves and the others at once on Return (a key of
 the keyboard, as a viewer presses it), then the keys one by one at a steady
-pace, each a new picture. A damaged link: the desktop's one-line message on
-the page, the settings screen as ever, no box.
+pace, each a new picture; Ctrl+Q in a box ends it. A damaged link: the
+desktop's one-line message on the page, the settings screen as ever, no
+box.
   replayview.py WEBBUILD LINUXBUILD
 Run with Debian's own python3, which has its selenium."""
 
@@ -93,6 +94,17 @@ def damaged(driver, address, link):
     check(fields(driver) == usual, "the settings screen as ever: %r" % fields(driver))
 
 
+def leaving(driver, address):
+    """Ctrl+Q in a stage box of the replay ends the game."""
+    driver.get("about:blank")
+    driver.get(address)
+    waitfor(lambda: boxtext(driver), "a stage box")
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("q").key_up(Keys.CONTROL).perform()
+    check(waitfor(lambda: driver.execute_script(
+        "var e = document.getElementById('ended'); return e && !e.hidden"), "the game's end"),
+        "Ctrl+Q in the replay ends the game")
+
+
 def main(webbuild, linuxbuild):
     link = subprocess.run([os.path.join(linuxbuild, "robust", "recordinglink"), GAME],
                           check=True, capture_output=True, text=True).stdout.strip()
@@ -101,6 +113,7 @@ def main(webbuild, linuxbuild):
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": COUNTBOXES})
         watched(driver, address + link)
         damaged(driver, address, link)
+        leaving(driver, address + link)
     return verdict()
 
 
