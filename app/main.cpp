@@ -1,5 +1,8 @@
 #include "app/form1.h"
 #include "app/options.h"
+#ifdef __EMSCRIPTEN__
+#include "app/pagerecording.h"
+#endif
 #include "app/recorder.h"
 #include "app/recording.h"
 #include "app/recordinglink.h"
@@ -47,6 +50,9 @@ int main(int argc, char **argv) {
         // line on the page.
         chosen.check = chosen.check || std::getenv("QUORVEX_CHECK") != nullptr;
     }
+    // The game a player plays is offered below the window, as a link and a
+    // file (app/pagerecording.h); a replayed game is the link's own.
+    if (chosen.replay.empty()) offergametopage();
 #endif
     if (!chosen.record.empty() && !recordinto(chosen.record, error))
         return refuse(chosen.record + ": " + error);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -14,12 +15,25 @@ struct Closer {
 
 struct Recorder {
     std::unique_ptr<std::FILE, Closer> file;
+    std::function<void(const std::string &)> written; // kept in memory: told of each line
+    std::string text;                                 // the recording so far, when kept in memory
     std::string fieldtext; // the command field's text as the game last left it
 
-    void write(const std::string &line) {
+    bool on() const { return file != nullptr || written != nullptr; }
+
+    void tofile(const std::string &line) {
         if (file == nullptr) return;
         std::fputs((line + '\n').c_str(), file.get());
         std::fflush(file.get());
+    }
+    void tomemory(const std::string &line) {
+        if (written == nullptr) return;
+        text += line + '\n';
+        written(text);
+    }
+    void write(const std::string &line) {
+        tofile(line);
+        tomemory(line);
     }
 };
 
@@ -39,12 +53,21 @@ bool recordinto(const std::string &path, std::string &error) {
         error = "cannot be written";
         return false;
     }
-    recorder.write(recordingversionline());
+    recorder.tofile(recordingversionline());
     return true;
+}
+
+void recordinmemory(std::function<void(const std::string &text)> written) {
+    recorder.fieldtext.clear();
+    recorder.text.clear();
+    recorder.written = std::move(written);
+    recorder.tomemory(recordingversionline());
 }
 
 void stoprecording() {
     recorder.file.reset();
+    recorder.written = nullptr;
+    recorder.text.clear();
 }
 
 void recordseed(std::uint64_t seed) {
@@ -59,7 +82,7 @@ void recordsettings(const TForm1 &form) {
 }
 
 void recordkeys(TForm1 &form, const std::string &typed) {
-    if (recorder.file == nullptr) return;
+    if (!recorder.on()) return;
     const std::uint64_t picture = viewpicture(form);
     if (typed != recorder.fieldtext) {
         recordedkey key = keybetween(recorder.fieldtext, typed);

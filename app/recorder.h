@@ -4,11 +4,12 @@
 // is clicked, and every key the player types into the command field with
 // the view's picture after it. Each line is on its way to the file before
 // the game goes on, so a game left with Ctrl+Q, or ended by the system,
-// leaves a whole recording of what was played. Without --record, nothing
-// is recorded and the hooks cost nothing.
+// leaves a whole recording of what was played. Without --record (and but
+// for the browser's page), nothing is recorded and the hooks cost nothing.
 #include "app/recording.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ class TForm1;
 // Records into the file at `path`, emptied first; false with `error` when
 // it cannot be written.
 bool recordinto(const std::string &path, std::string &error);
+// Records into memory as well (the page's offer of the game being played,
+// app/pagerecording.h): after each line, `written` gets the recording's
+// whole text so far.
+void recordinmemory(std::function<void(const std::string &text)> written);
 // Ends the recording (the file is whole at every moment before too).
 void stoprecording();
 

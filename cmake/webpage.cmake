@@ -30,6 +30,9 @@ function(quorvex_webchecks target)
 endfunction()
 
 quorvex_webprogram(quorvex)
+# The game being played, offered below the window as a link and a file.
+target_sources(quorvex PRIVATE
+  ${PROJECT_SOURCE_DIR}/app/pagerecording.cpp ${PROJECT_SOURCE_DIR}/app/pagerecording.h)
 set_property(TARGET quorvex APPEND PROPERTY LINK_DEPENDS "${webdir}/seed.js;${webdir}/recording.js")
 target_link_options(quorvex PRIVATE
   # A message box waits inside the program while the page runs on.

@@ -8,8 +8,10 @@
 # folder, serves that and sees the settings screen there, replays the
 # recordings tools/recordingchecks.sh made on Linux from their links and
 # sees every picture as recorded (e2e/web/replaylinks.py), watches a game
-# from its link and sees a damaged link refused (e2e/web/replayview.py);
-# then, in each of
+# from its link and sees a damaged link refused (e2e/web/replayview.py),
+# plays a game with real keys and sees the page offer it as a link and a
+# .qvx the Linux program replays, and a dropped .qvx replay
+# (e2e/web/pagerecord.py); then, in each of
 # the three engines, plays the page as a player (e2e/web/smoke.sh) and
 # sends it a player's real input to see what the browser does with it
 # (e2e/web/realinput.py), in Firefox and WebKitGTK plays the fuzzed
@@ -59,6 +61,8 @@ stage "the recordings made on Linux, replayed from their links" \
   /usr/bin/python3 e2e/web/replaylinks.py build/web-ci "$linux"
 stage "a game watched from its link, a damaged link" \
   /usr/bin/python3 e2e/web/replayview.py build/web-ci "$linux"
+stage "the game being played offered as a link and a file, a dropped file" \
+  /usr/bin/python3 e2e/web/pagerecord.py build/web-ci "$linux"
 
 # The page played in the three engines, Chromium, Firefox ESR (over
 # WebDriver BiDi) and WebKitGTK (in a private X server;

@@ -11,8 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -153,15 +158,18 @@ TEST(Recording, AChangeOfTheFieldIsTheKeyThatMadeIt) {
 
 // The live recording of a game played with keys, a blocking letter and
 // Backspace among them, replays picture for picture, from its file and
-// from its link.
+// from its link. Kept in memory too (the browser's page), it is the file's
+// text, told a line at a time as the game goes.
 TEST(Recording, AGameRecordedAsPlayedReplaysPictureForPicture) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "quorvex-recording-test.qvx").string();
+    std::vector<std::string> told;
     {
         TestWindow window;
         ASSERT_TRUE(window.open());
         std::string error;
         ASSERT_TRUE(recordinto(path, error)) << error;
+        recordinmemory([&told](const std::string &text) { told.push_back(text); });
         recordseed(11);
         window.random.thenrandom(11);
         beginmission(*window.form,
@@ -179,6 +187,17 @@ TEST(Recording, AGameRecordedAsPlayedReplaysPictureForPicture) {
         keys.push_back(key.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"w", "x", "d", "\b", "d", "S", "S", "a", "q"}));
     EXPECT_EQ(game.walls, "15");
+    // The version, the seed, four settings, nine keys: each line told once.
+    ASSERT_EQ(told.size(), 15u);
+    for (std::size_t i = 1; i < told.size(); ++i) {
+        const std::string line = told[i].substr(std::min(told[i - 1].size(), told[i].size()));
+        EXPECT_TRUE(told[i].compare(0, told[i - 1].size(), told[i - 1]) == 0 &&
+                    std::count(line.begin(), line.end(), '\n') == 1 && line.back() == '\n')
+            << "told " << i << ": " << line;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::string filetext{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(told.back(), filetext);
 
     TestWindow again;
     again.openhidden();
