@@ -1,4 +1,5 @@
-"""The page records the game it plays, in headless Chromium: a mission seeded
+"""The page records the game it plays, in headless Chromium: a mission begun
+with ?seed=861 offered with that seed and its settings; a mission seeded
 by the clock played with real keys (WebDriver actions), the offer below the
 window unseen until the mission has begun, then its link changed by every
 key that reaches the command field; the link opened afresh with
@@ -84,6 +85,21 @@ def played(driver, address):
     return links
 
 
+def seeded(driver, address, linkof, folder):
+    """The address's seed is the recording's: a mission begun with ?seed=861
+    and the default settings is offered as the link of that recording,
+    before any key."""
+    startmission(driver, address + "?seed=861")
+    link = within(lambda: offered(driver))
+    path = os.path.join(folder, "seeded.qvx")
+    with open(path, "w") as file:
+        file.write("quorvex recording 1\nseed 861\nscreensize 61\nlevel 22\nactors 7\nwalls 20\n")
+    expected = subprocess.run([linkof, path], capture_output=True, text=True).stdout.strip()
+    os.remove(path)
+    check(link is not None and link.endswith("#game=" + expected),
+          "the seeded mission's link holds its seed and settings: %s" % link)
+
+
 def named(driver):
     """The offer's controls as a screen reader reads them (Chromium's tree)."""
     return [(e.aria_role, e.accessible_name) for e in driver.find_elements(
@@ -151,6 +167,7 @@ def main(webbuild, linuxbuild):
         driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": root.rstrip("/"),
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        seeded(driver, address, linkof, downloads)
         links = played(driver, address)
         names = named(driver)
         expected = [("button", "Copy link"), ("button", "Save as .qvx file"),
