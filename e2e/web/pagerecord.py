@@ -196,7 +196,7 @@ def main(webbuild, linuxbuild):
         desktop = subprocess.run([program, "--replay", path, "--replay-check"],
                                  capture_output=True, text=True, env=offscreen)
         check(desktop.returncode == 0, "the Linux program's --replay-check takes the saved file: "
-              "%s" % (desktop.stdout.strip() or desktop.stderr.strip()))
+              "%s" % (desktop.stdout.strip() or desktop.stderr.strip().split("\n")[-1]))
 
         where = driver.execute_script(KEYBOARD)
         key(driver, "q")
