@@ -321,6 +321,11 @@ startwinesession() {
     mkdir -p "$WINEPREFIX"
     wineserver -p
     timeout 120 wine cmd /c exit >"$work/wineprefix.log" 2>&1 || fail "the Wine prefix could not be made"
+    # A field's caret that blinks makes two screenshots in a row differ
+    # whenever they fall half a blink apart, which a loaded machine makes
+    # likely: the caret is kept still, as a player may set it.
+    wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f \
+        >>"$work/wineprefix.log" 2>&1 || fail "the caret could not be kept still"
 }
 
 stopwine() {
