@@ -12,24 +12,96 @@
 # as the Linux program sums them up), played there as a player plays it,
 # its view matched pixel for pixel with the Linux program's, its ZIP
 # unpacked, served and loaded; at the end, the robustness figures of both
-# desktop programs.
+# desktop programs. Each stage's time is printed as it ends, and all of them
+# in a summary at the end, or up to the stage that failed.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh test
-tools/lint.sh
 
-tools/build.sh ci
-ctest --preset ci
-tools/goldenfigures.sh build/ci
+# Every stage's name and seconds, in order, for the summary.
+timings=()
+summary() {
+  local line
+  echo "== Time by stage:"
+  for line in "${timings[@]}"; do echo "   $line"; done
+}
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== $name"
+  if ! "$@"; then
+    timings+=("$(printf '%5d s  %s (FAILED)' $((SECONDS - start)) "$name")")
+    summary
+    echo "test.sh: FAILED at $name after $SECONDS s" >&2
+    exit 1
+  fi
+  timings+=("$(printf '%5d s  %s' $((SECONDS - start)) "$name")")
+  echo "== $name: $((SECONDS - start)) s"
+}
 
-tools/windowstests.sh -j2
-bash e2e/windows/run.sh build/windows-ci/quorvex.exe build/ci/quorvex
-bash packaging/windows/checkinstall.sh build/windows-ci
-tools/recordingchecks.sh build/ci build/windows-ci/quorvex.exe
-tools/webtests.sh build/ci
+# Stages side by side, given as pairs of a name and a command (a function),
+# each with its output kept apart; once all have ended, each one's output
+# and time in the order given, and a failure if any failed.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+sidebyside() {
+  local i=0 failed=0 pids=() names=()
+  while [ $# -gt 0 ]; do
+    names+=("$1")
+    (
+      start=$SECONDS status=0
+      "$2" >"$logs/$i.log" 2>&1 || status=$?
+      echo "$((SECONDS - start))" >"$logs/$i.time"
+      exit "$status"
+    ) &
+    pids+=("$!")
+    i=$((i + 1))
+    shift 2
+  done
+  for i in "${!pids[@]}"; do
+    local status=0
+    wait "${pids[$i]}" || status=$?
+    echo "== ${names[$i]} (side by side)"
+    cat "$logs/$i.log"
+    local outcome="" seconds
+    seconds=$(cat "$logs/$i.time" 2>/dev/null || echo "?")
+    [ "$status" = 0 ] || { outcome=" (FAILED)"; failed=1; }
+    timings+=("$(printf '%5s s    %s, side by side%s' "$seconds" "${names[$i]}" "$outcome")")
+    echo "== ${names[$i]}: $seconds s$outcome"
+  done
+  return "$failed"
+}
 
-tools/build.sh sanitize
-ctest --preset sanitize
-robust/strtointfuzz.sh 30
-robust/recordingfuzz.sh 30
-robust/figures.sh
+# The two libFuzzer targets, built once, then fuzzed side by side: each is
+# one process on one core.
+fuzzbuild() { cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$(nproc)" >/dev/null; }
+strtoint() { QUORVEX_FUZZ_BUILT=1 robust/strtointfuzz.sh 30; }
+recordingreader() { QUORVEX_FUZZ_BUILT=1 robust/recordingfuzz.sh 30; }
+
+stage "packages" tools/setup.sh test
+stage "house style" tools/lint.sh
+
+stage "ci build" tools/build.sh ci
+stage "ci tests" ctest --preset ci
+stage "golden figures" tools/goldenfigures.sh build/ci
+
+stage "Windows build and tests" tools/windowstests.sh -j2
+# Three checks of the Windows program, each in a private X server and a
+# Wine prefix of its own, which wait on Wine far more than they compute.
+windowse2e() { bash e2e/windows/run.sh build/windows-ci/quorvex.exe build/ci/quorvex; }
+windowsinstall() { bash packaging/windows/checkinstall.sh build/windows-ci; }
+recordings() { tools/recordingchecks.sh build/ci build/windows-ci/quorvex.exe; }
+stage "the Windows program under Wine, three checks side by side" sidebyside \
+  "Windows end to end, beside Linux" windowse2e \
+  "Windows install round trip" windowsinstall \
+  "recordings replayed on Linux and Windows" recordings
+stage "browser build and checks" tools/webtests.sh build/ci
+
+stage "sanitize build" tools/build.sh sanitize
+stage "sanitize tests" ctest --preset sanitize
+stage "the fuzzers' build" fuzzbuild
+stage "the two fuzzers, side by side" sidebyside \
+  "the text-to-number conversion under libFuzzer" strtoint \
+  "the recording reader under libFuzzer" recordingreader
+stage "robustness figures" robust/figures.sh
+summary
+echo "test.sh: all passed in $SECONDS s"

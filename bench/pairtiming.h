@@ -27,9 +27,36 @@ class PairTiming {
             floor_ += timed(floor);
         }
     }
+    // The same with a second floor beside the first, the three in turns,
+    // each turn starting one further along: each takes every place in the
+    // order as often as the others.
+    template <class Floor, class Second, class Figure>
+    void turn(Floor &&floor, Second &&second, Figure &&figure) {
+        switch (turns_++ % 3) {
+        case 0:
+            figure_ += timed(figure);
+            floor_ += timed(floor);
+            second_ += timed(second);
+            break;
+        case 1:
+            floor_ += timed(floor);
+            second_ += timed(second);
+            figure_ += timed(figure);
+            break;
+        default:
+            second_ += timed(second);
+            figure_ += timed(figure);
+            floor_ += timed(floor);
+            break;
+        }
+    }
     // Sets the counter `name` to figure time over floor time.
     void report(Repetition &repetition, const char *name = "ratio") const {
         repetition.set(name, floor_ > 0 ? figure_ / floor_ : 0);
+    }
+    // Sets the counter `name` to figure time over the second floor's time.
+    void reportsecond(Repetition &repetition, const char *name) const {
+        repetition.set(name, second_ > 0 ? figure_ / second_ : 0);
     }
     // The figure's time a turn, in microseconds.
     double figuremicroseconds() const { return turns_ > 0 ? figure_ * 1e6 / turns_ : 0; }
@@ -41,5 +68,5 @@ class PairTiming {
         return benchseconds() - begin;
     }
     long turns_ = 0;
-    double floor_ = 0, figure_ = 0;
+    double floor_ = 0, second_ = 0, figure_ = 0;
 };

@@ -26,6 +26,10 @@ struct tablerow {
     std::string figure, floor;
     double goal;            // 0: a figure shown for information, without a goal
     std::string unit = "×"; // what the figure counts: a ratio, unless told
+    // A second floor timed in the same turns, beside the first, and the
+    // counter of the figure over it; none when empty. The goal is the
+    // first floor's.
+    std::string secondcounter = {}, secondfloor = {};
 };
 
 // A benchmark: its work, and the rows of the table its counters fill.
@@ -64,6 +68,8 @@ class Table {
     bool allmet() const { return judged_ > 0 && missed_ == 0; }
 
   private:
+    // Whether the benchmark ran: a figure recorded, or a failure.
+    bool ran(const benchmarkrows &bench) const;
     std::map<std::string, std::map<std::string, std::vector<double>>> values_;
     std::map<std::string, std::string> errors_;
     int judged_ = 0, missed_ = 0;

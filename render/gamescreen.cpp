@@ -87,6 +87,11 @@ void paintsquare(TCanvas &canvas, std::int32_t X, std::int32_t Y, std::int32_t T
     canvas.FillBlock(X, Y, std::int64_t{X} + T, std::int64_t{Y} + T, colour);
 }
 
+#ifdef __wasm__
+// Where the words read ahead end up (squarerows::readahead).
+volatile std::uint32_t readsink = 0;
+#endif
+
 // What the painter keeps from frame to frame: the columns of the level the
 // view shows, a pixel row of squares, the view cells of one row that hold
 // somebody, and the actors' pictures.
@@ -134,7 +139,7 @@ class squarerows {
             const TCell *const column = columns[c - shown.first];
             const TCell &cell = column[y];
             // The cell below, wanted by the next row of view cells.
-            if (below) __builtin_prefetch(&column[y + 1].reserved);
+            if (below) readahead(&column[y + 1].reserved);
             const std::uint32_t word = pixelword(squarecolour(cell));
             const pixelquad four = {word, word, word, word};
             // Four pixels a store, three for a square of 9 to 12 pixels; what
@@ -151,12 +156,18 @@ class squarerows {
             scratch_.occupiedcells.push_back(c);
             for (const std::int32_t id : cell.occupants)
                 if (id != 0 && intable(id)) {
-                    __builtin_prefetch(&actors[id]);
-                    __builtin_prefetch(&actors[id].trait);
+                    readahead(&actors[id].present);
+                    readahead(&actors[id].trait);
                 }
         }
         const int bottom =
             static_cast<int>(std::min<std::int64_t>(std::int64_t{Y} + T_, canvas_.Height()));
+#ifdef __wasm_bulk_memory__
+        if (rowinside && bottom - Y > 1) {
+            repeatrow(Y, bottom, left, right);
+            return;
+        }
+#endif
         for (int row = Y; row < bottom; ++row) {
             std::uint32_t *const pixels = canvas_.ScanLine(row);
             blackpixels(pixels, left);
@@ -167,12 +178,62 @@ class squarerows {
 
     // Writes the black still waiting.
     void finish() {
+#ifdef __wasm__
+        // Kept, so the reads ahead are made.
+        readsink = readsink_;
+#endif
         if (black_ != blackend_)
             fillpixels(black_, static_cast<std::size_t>(blackend_ - black_), pixelword(clBlack));
         black_ = blackend_ = nullptr;
     }
 
   private:
+    // Asks for the memory of a word that a later row wants brought into the
+    // caches while this row's pixels are written: a prefetch. WebAssembly
+    // has none (it compiles to nothing), so there the word is read, and the
+    // value goes nowhere but into a sum: the read is not waited for, and the
+    // processor overlaps it with the writes that follow.
+    void readahead(const std::int32_t *word) {
+#ifdef __wasm__
+        readsink_ += static_cast<std::uint32_t>(*word);
+#else
+        __builtin_prefetch(word);
+#endif
+    }
+
+#ifdef __wasm_bulk_memory__
+    // In WebAssembly with bulk memory: the first pixel row of the row of
+    // view cells is painted whole, and the rows under it, which hold the
+    // same pixels, are copied from it by the engine (memory.copy), which
+    // copies natively, far faster than WebAssembly's four-pixel stores.
+    // The rows lie one after another in the bitmap's memory: one copy
+    // doubles the rows done, three or four copies for a row of cells.
+    void repeatrow(int Y, int bottom, std::int64_t left, std::int64_t right) {
+        std::uint32_t *const top = canvas_.ScanLine(Y);
+        blackpixels(top, left);
+        finish();
+        copypixels(top + left, scratch_.squares.data() + left,
+                   static_cast<std::size_t>(right - left));
+        if (last_ > right)
+            fillpixels(top + right, static_cast<std::size_t>(last_ - right), pixelword(clBlack));
+        const std::ptrdiff_t stride = canvas_.ScanLine(Y + 1) - top;
+        if (stride != last_) {
+            // Rows that do not meet (a view narrower than the bitmap): one
+            // copy each.
+            for (int row = Y + 1; row < bottom; ++row)
+                __builtin_memcpy(canvas_.ScanLine(row), top,
+                                 static_cast<std::size_t>(last_) * sizeof *top);
+            return;
+        }
+        for (int done = 1; done < bottom - Y;) {
+            const int more = std::min(done, bottom - Y - done);
+            __builtin_memcpy(top + done * stride, top,
+                             static_cast<std::size_t>(more * stride) * sizeof *top);
+            done += more;
+        }
+    }
+#endif
+
     // The black at the end of one pixel row and at the start of the next lie
     // side by side in the bitmap's memory, as do whole black rows one after
     // another: black waits until the next black does not follow it, and
@@ -192,6 +253,9 @@ class squarerows {
     painterscratch &scratch_;
     std::int64_t left_, right_, last_;
     std::uint32_t *black_ = nullptr, *blackend_ = nullptr;
+#ifdef __wasm__
+    std::uint32_t readsink_ = 0;
+#endif
 };
 
 // One occupant at the cell whose top-left pixel is (X, Y): a dead actor is
@@ -274,14 +338,22 @@ void TForm1::drawgamescreen() {
             for (const std::int32_t c : scratch.occupiedcells) {
                 const std::int32_t X = c * T;
                 const bool whole = rowwhole && std::int64_t{X} + spritecell <= canvas.Width();
-                for (const std::int32_t id : levelgrid[across.line(c)][y].occupants) {
+                const TCell &cell = levelgrid[across.line(c)][y];
+                // The first picture laid lies on the bare square.
+                bool bare = true;
+                for (const std::int32_t id : cell.occupants) {
                     if (!whole) {
                         paintoccupant(*this, canvas, id, X, Y);
                         continue;
                     }
                     if (id == 0 || !intable(id)) continue;
-                    if (const spritestamp *stamp = scratch.pictures.picture(actors[id]))
+                    spritestamp *stamp = scratch.pictures.picture(actors[id]);
+                    if (stamp == nullptr) continue;
+                    if (bare)
+                        laystampover(canvas, *stamp, pixelword(squarecolour(cell)), X, Y);
+                    else
                         laystamp(canvas, *stamp, X, Y);
+                    bare = false;
                 }
             }
             continue;

@@ -73,7 +73,52 @@ void laywith(TCanvas &canvas, const spritestamp &stamp, std::int32_t X, std::int
     }
 }
 
+// Lays the rows of a picture made for what lies under it: stores alone.
+template <int stores>
+void laidwith(TCanvas &canvas, const spritestamp &stamp,
+              const std::uint32_t (&laid)[spritecell][spritecell], std::int32_t X, std::int32_t Y) {
+    for (std::int32_t y = stamp.top; y < stamp.bottom; ++y) {
+        std::uint32_t *const row = canvas.ScanLine(Y + y) + X;
+        for (int i = 0; i < stores; ++i)
+            storequad(row + stamp.columns[i], loadquad(laid[y] + stamp.columns[i]));
+    }
+}
+
 } // namespace
+
+void laystampover(TCanvas &canvas, spritestamp &stamp, std::uint32_t under, std::int32_t X,
+                  std::int32_t Y) {
+    // The slot made for this colour, else a free one, else the one not made
+    // last; 0 is no pixel word, so it marks a slot not made yet.
+    int slot = stamp.under[0] == under ? 0 : stamp.under[1] == under ? 1 : -1;
+    if (slot < 0) {
+        slot = stamp.under[0] == 0 ? 0 : 1;
+        if (stamp.under[1] != 0) {
+            // Both taken: the second moves to the first, the new goes second.
+            stamp.under[0] = stamp.under[1];
+            std::copy(&stamp.laid[1][0][0], &stamp.laid[1][0][0] + spritecell * spritecell,
+                      &stamp.laid[0][0][0]);
+        }
+        for (int y = 0; y < spritecell; ++y)
+            for (int x = 0; x < spritecell; ++x)
+                stamp.laid[slot][y][x] = stamp.words[y][x] != 0 ? stamp.words[y][x] : under;
+        stamp.under[slot] = under;
+    }
+    const auto &laid = stamp.laid[slot];
+    switch (stamp.stores) {
+    case 1:
+        laidwith<1>(canvas, stamp, laid, X, Y);
+        break;
+    case 2:
+        laidwith<2>(canvas, stamp, laid, X, Y);
+        break;
+    case 3:
+        laidwith<3>(canvas, stamp, laid, X, Y);
+        break;
+    default:
+        break;
+    }
+}
 
 void laystamp(TCanvas &canvas, const spritestamp &stamp, std::int32_t X, std::int32_t Y) {
     static_assert(spritecell <= 12, "three four-pixel stores cover a row");
@@ -92,7 +137,7 @@ void laystamp(TCanvas &canvas, const spritestamp &stamp, std::int32_t X, std::in
     }
 }
 
-const spritestamp *stampbook::picture(const TActor &actor) {
+spritestamp *stampbook::picture(const TActor &actor) {
     if (!actor.present) return nullptr;
     if (actor.state == dead) {
         if (!splash_.ready)

@@ -10,8 +10,12 @@ if ! command -v clang++ >/dev/null; then
     echo "robustness: $target skipped, no clang++"
     exit 0
 fi
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz >/dev/null
+# Built here, unless the caller has built it (test.sh, which runs the
+# targets side by side in the one build folder).
+if [ -z "${QUORVEX_FUZZ_BUILT:-}" ]; then
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz >/dev/null
+fi
 out=build/fuzz/robust
 mkdir -p "$out/$target-corpus"
 # New inputs go to the build's corpus; the seeds in the tree stay as they are.
