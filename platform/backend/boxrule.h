@@ -2,17 +2,7 @@
 // Where a message box stands, the rule every backend follows: beside the
 // picture the program shows, so that the picture it announces stays in
 // sight. Desktop pixels; right and bottom edges excluded.
-
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    // No area and no place: what stands for "no picture".
-    bool IsNull() const { return Left == Right && Top == Bottom; }
-};
+#include "platform/geometry.h"
 
 // A box (its geometry as proposed) moved beside the picture: its left edge
 // just right of the picture, or else its right edge just left of it, top
