@@ -113,14 +113,12 @@ void TForm::SetCaption(const std::string &caption) {
     showcaption(handle(), caption);
 }
 
-// Centred on the work area; a window larger than it stands at its top left
-// corner, so the window's own top left is on the screen.
+// Centred on the work area by the one rule (centredon, boxrule.h), which
+// the desktop applies in its own pixels.
 void TForm::ShowCentred() {
     if (!centred_) {
         centred_ = true;
-        const TRect area = workarea();
-        SetBounds(area.Left + std::max(0, (area.Width() - Width()) / 2),
-                  area.Top + std::max(0, (area.Height() - Height()) / 2), Width(), Height());
+        centrewindow(handle());
     }
     SetVisible(true);
     raisewindow(handle());

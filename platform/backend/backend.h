@@ -59,9 +59,10 @@ void describecontrol(TControlHandle &control, const std::string &description);
 // Selects a field's whole text.
 void selecttext(TControlHandle &field);
 
-// The part of the desktop a window may stand on (no task bar), in the
-// game's pixels.
-TRect workarea();
+// Moves a window to the centre of the part of the desktop a window may
+// stand on (no task bar), by the rule centredon (boxrule.h), in the
+// desktop's own pixels.
+void centrewindow(TControlHandle &window);
 // Brings a shown window to the front, where the desktop has a front.
 void raisewindow(TControlHandle &window);
 

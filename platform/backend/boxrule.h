@@ -11,6 +11,11 @@
 // the least that keeps it on the screen (top-left first when larger than it).
 TRect placebox(const TRect &box, const TRect &picture, const TRect &screen);
 
+// Where a window of that size stands centred on the work area; one larger
+// than the area stands at its top left corner, so that the window's own top
+// left is on the screen. In the desktop's pixels.
+TRect centredon(const TRect &area, int width, int height);
+
 // The picture a box stands beside: the largest image the program shows on
 // the screen now, where the backend shows it (shownplace); a null rectangle
 // when it shows none.

@@ -118,9 +118,12 @@ void selecttext(TControlHandle &field) {
     static_cast<QLineEdit *>(field.widget)->selectAll();
 }
 
-TRect workarea() {
+void centrewindow(TControlHandle &window) {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? rectof(screen->availableGeometry()) : TRect{};
+    if (screen == nullptr) return;
+    QWidget &shown = *window.widget;
+    const TRect at = centredon(rectof(screen->availableGeometry()), shown.width(), shown.height());
+    shown.move(at.Left, at.Top);
 }
 
 void raisewindow(TControlHandle &) {}

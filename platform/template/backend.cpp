@@ -31,9 +31,7 @@ void showline(TControlHandle &, const std::string &, bool) {}
 void showcanvas(TControlHandle &, const TCanvas &) {}
 void describecontrol(TControlHandle &, const std::string &) {}
 void selecttext(TControlHandle &) {}
-TRect workarea() {
-    return {};
-}
+void centrewindow(TControlHandle &) {}
 void raisewindow(TControlHandle &) {}
 TRect shownplace(const TControlHandle &) {
     return {};

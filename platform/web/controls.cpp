@@ -170,10 +170,13 @@ void selecttext(TControlHandle &field) {
     page_select(&field);
 }
 
-TRect workarea() {
+void centrewindow(TControlHandle &window) {
     int screen[4];
     page_screen(screen);
-    return rectof(screen);
+    const TRect at = centredon(rectof(screen), window.width, window.height);
+    window.left = at.Left;
+    window.top = at.Top;
+    place(window);
 }
 
 void raisewindow(TControlHandle &) {}

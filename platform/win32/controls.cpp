@@ -80,11 +80,15 @@ void selecttext(TControlHandle &field) {
     SendMessageW(field.window, EM_SETSEL, 0, -1);
 }
 
-TRect workarea() {
-    RECT area;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return {gamepixels(area.left), gamepixels(area.top), gamepixels(area.right),
-            gamepixels(area.bottom)};
+// In screen pixels, so the window stands where the rule says at any density.
+void centrewindow(TControlHandle &window) {
+    RECT desktop;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+    const RECT bounds = boundsinparent(window.window);
+    const TRect at =
+        centredon(rectof(desktop), bounds.right - bounds.left, bounds.bottom - bounds.top);
+    SetWindowPos(window.window, nullptr, at.Left, at.Top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void raisewindow(TControlHandle &window) {
