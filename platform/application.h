@@ -28,7 +28,8 @@ class TApplication {
     // (the pictures under :/icons, laid out as in the theme), given once the
     // first window has been painted, as making either costs what showing
     // the window costs. On Windows the program's own file is its entry and
-    // carries its icon: nothing to do.
+    // carries its icon, and in the browser the page is its entry (its
+    // title, platform/web/shell.html): nothing to do.
     void SetDesktopEntry(const std::string &appid);
 
     // Creates a window from its design and runs its creation event; the

@@ -1,10 +1,13 @@
 // What every backend's controls share: the tree of controls, their place
-// setters, the tab order and the window's creation event. The rest of
-// each control is its backend's (platform/backend/backend.h).
+// setters, what the game set that a desktop only shows (captions, the log's
+// lines, the canvas, what a screen reader says), where a window first
+// shows, the tab order and the window's creation event. The rest of each
+// control is its backend's (platform/backend/backend.h).
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
 #include "platform/backend/returnkey.h"
+#include "platform/keymark.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,8 +22,7 @@ std::vector<TControl *> &openwindows() {
 // The keyboard's order: a parent's controls that have a tab order, by it
 // (those with the same, in the order they were made), each followed by the
 // fields inside it.
-void collecttaborder(const std::vector<TControl *> &controls,
-                     std::vector<TControlHandle *> &fields) {
+void collecttaborder(const std::vector<TControl *> &controls, std::vector<TControl *> &fields) {
     std::vector<TControl *> chained;
     std::copy_if(controls.begin(), controls.end(), std::back_inserter(chained),
                  [](const TControl *control) { return control->TabOrder() >= 0; });
@@ -28,7 +30,7 @@ void collecttaborder(const std::vector<TControl *> &controls,
         return a->TabOrder() < b->TabOrder();
     });
     for (TControl *control : chained) {
-        if (dynamic_cast<TEdit *>(control) != nullptr) fields.push_back(&control->handle());
+        if (dynamic_cast<TEdit *>(control) != nullptr) fields.push_back(control);
         collecttaborder(control->children(), fields);
     }
 }
@@ -97,14 +99,81 @@ void TControl::SetTabOrder(int order) {
     taborder_ = order;
 }
 
+// A change is told to the screen reader; the same text again is no change.
+void TControl::SetAccessibleDescription(const std::string &description) {
+    if (description == description_) return;
+    description_ = description;
+    describecontrol(*handle_, description);
+}
+
 // ---- TForm
 
+void TForm::SetCaption(const std::string &caption) {
+    caption_ = caption;
+    showcaption(handle(), caption);
+}
+
+// Centred on the work area by the one rule (centredon, boxrule.h), which
+// the desktop applies in its own pixels.
+void TForm::ShowCentred() {
+    if (!centred_) {
+        centred_ = true;
+        centrewindow(handle());
+    }
+    SetVisible(true);
+    raisewindow(handle());
+}
+
 void TForm::UpdateTabOrder() {
-    std::vector<TControlHandle *> fields;
-    collecttaborder(children(), fields);
-    chaintaborder(handle(), fields);
+    tabfields_.clear();
+    collecttaborder(children(), tabfields_);
 }
 
 void TForm::DoCreate() {
     dispatchevent(OnCreate, this);
+}
+
+// ---- TPanel and TLabel
+
+void TPanel::SetCaption(const std::string &caption) {
+    caption_ = caption;
+    showcaption(handle(), unmarked(caption));
+}
+
+void TLabel::SetCaption(const std::string &caption) {
+    caption_ = caption;
+    showcaption(handle(), unmarked(caption));
+    SetWidth(captionwidth(handle()));
+}
+
+// ---- TMemo's lines
+
+void TStrings::Add(const std::string &line) {
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type end = line.find('\n', start);
+        lines_.push_back(line.substr(start, end == std::string::npos ? end : end - start));
+        showline(memo_.handle(), lines_.back(), lines_.size() == 1);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+int TStrings::Count() const {
+    return static_cast<int>(lines_.size());
+}
+
+std::string TStrings::operator[](int index) const {
+    if (index < 0 || index >= Count()) return {};
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+// ---- TImage
+
+TCanvas &TImage::Canvas() {
+    if (canvas_ == nullptr) {
+        canvas_.reset(new TCanvas(Width(), Height()));
+        showcanvas(handle(), *canvas_);
+    }
+    return *canvas_;
 }

@@ -9,6 +9,7 @@
 #include "platform/events.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,13 +87,14 @@ class TControl : public TObject {
     TCursor cursor_ = crDefault;
     TColor colour_ = clBtnFace;
     int taborder_ = -1; // -1: outside the keyboard's order
+    std::string description_;
 };
 
 // The main window: borderless, so its size is its client size.
 class TForm : public TControl {
   public:
     TForm();
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
     void SetCaption(const std::string &caption);
     // Ends the window; the program ends with its main window.
     void Close();
@@ -102,19 +104,24 @@ class TForm : public TControl {
     // Chains the keyboard's tab order over the focusable controls by their
     // TabOrder, the window's own children before those of inner panels.
     void UpdateTabOrder();
+    // The fields the Tab key walks, in that order.
+    const std::vector<TControl *> &TabFields() const { return tabfields_; }
     void DoCreate();
 
     TNotifyEvent OnCreate;
 
   private:
+    std::string caption_;
     bool centred_ = false;
+    std::vector<TControl *> tabfields_;
 };
 
 // A click-panel: a raised (or flat) coloured area with a centred caption.
 class TPanel : public TControl {
   public:
     explicit TPanel(TControl &parent);
-    std::string Caption() const;
+    // The caption as set; the key mark is no letter of what is drawn.
+    std::string Caption() const { return caption_; }
     void SetCaption(const std::string &caption);
     void SetRaised(bool raised);
     // The window's default panel, as a dialog's default button: Return in
@@ -126,6 +133,7 @@ class TPanel : public TControl {
     TNotifyEvent OnClick;
 
   private:
+    std::string caption_;
     bool default_ = false;
 };
 
@@ -133,12 +141,18 @@ class TLabel : public TControl {
   public:
     // Labels lie beneath every other control of their parent.
     explicit TLabel(TControl &parent);
-    std::string Caption() const;
-    // Sets the text; the label then takes its text's width.
+    // The caption as set; its key mark (the first single '&', before the
+    // letter of the key) is no letter of what is drawn, measured and read,
+    // and "&&" is one '&' (platform/keymark.h).
+    std::string Caption() const { return caption_; }
+    // Sets the text; the label then takes its shown text's width.
     void SetCaption(const std::string &caption);
     // The control the label names: a screen reader reads the label's text
     // as the control's name.
     void SetFocusControl(TControl &control);
+
+  private:
+    std::string caption_;
 };
 
 // A one-line text field. Its change event runs at once, before the change
@@ -163,17 +177,19 @@ class TEdit : public TControl {
 
 class TMemo;
 
-// The lines of a memo.
+// The lines of a memo, as the player sees them.
 class TStrings {
   public:
     explicit TStrings(TMemo &memo) : memo_(memo) {}
-    // Appends a line at the end.
+    // Appends a line at the end; a line with line breaks is as many lines,
+    // an empty one a line too.
     void Add(const std::string &line);
     int Count() const;
     std::string operator[](int index) const;
 
   private:
     TMemo &memo_;
+    std::vector<std::string> lines_;
 };
 
 // A multi-line text panel without scroll bars; once its lines fill it, the
@@ -191,7 +207,6 @@ class TMemo : public TControl {
 class TImage : public TControl {
   public:
     explicit TImage(TControl &parent);
-    ~TImage() override;
     TCanvas &Canvas();
     bool HasCanvas() const { return canvas_ != nullptr; }
     // Repaints the image on screen at once.
@@ -200,5 +215,5 @@ class TImage : public TControl {
     TNotifyEvent OnClick;
 
   private:
-    TCanvas *canvas_ = nullptr;
+    std::unique_ptr<TCanvas> canvas_;
 };

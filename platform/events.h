@@ -11,5 +11,6 @@ class TObject {
 using TNotifyEvent = std::function<void(TObject *sender)>;
 
 // Runs an event handler. An exception that escapes it abandons the rest of
-// the handler and ends in the application's error box.
+// the handler and ends in the application's error box (defined beside the
+// application, platform/application.cpp).
 void dispatchevent(const TNotifyEvent &handler, TObject *sender);

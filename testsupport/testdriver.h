@@ -2,13 +2,13 @@
 // What a check does to the game's controls, as a player does it with the
 // keyboard and the mouse, written once against the platform's controls.
 // Each desktop backend has a driver of its own, in a folder of its own
-// (testsupport/qt/, testsupport/win32/), which does what touches its
-// desktop; a click, typed text and the Quit key are made of those once,
-// here (testdriver.cpp). A test that drives the game through it runs on
+// (testsupport/qt/, testsupport/win32/, testsupport/web/), which does what
+// touches its desktop; a click, typed text and the Quit key are made of
+// those once, here (testdriver.cpp). A test that drives the game through it runs on
 // every backend. The boxes the game shows are read from the recording sink
 // (testsupport/recordingmessages.h).
-#include "platform/backend/boxrule.h"
 #include "platform/controls.h"
+#include "platform/geometry.h"
 
 #include <functional>
 #include <memory>
@@ -69,8 +69,8 @@ class TestDriver {
     // the keyboard's focus; Tab as the program's own event loop takes it, to
     // the tab order. A key with a modifier held reaches the program the way
     // a real one does, seen first by what watches the whole keyboard (the
-    // Quit key, platform/quitkey.h); on Windows it goes through the keyboard
-    // itself, to the control made the focus.
+    // Quit key, platform/backend/quitkey.h); on Windows it goes through the
+    // keyboard itself, to the control made the focus.
     virtual void key(TControl &control, const keypress &pressed) = 0;
     // The same wherever the window's keyboard focus is (in the window itself
     // when none of its controls holds it), as the desktop's keyboard sends it.

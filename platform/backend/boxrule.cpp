@@ -57,3 +57,9 @@ TRect shownpicture() {
         findlargest(*window, largest);
     return largest;
 }
+
+TRect centredon(const TRect &area, int width, int height) {
+    const int left = area.Left + std::max(0, (area.Width() - width) / 2);
+    const int top = area.Top + std::max(0, (area.Height() - height) / 2);
+    return {left, top, left + width, top + height};
+}

@@ -1,19 +1,23 @@
+// The Qt 6 Widgets backend (Linux and other Unix desktops): each control a
+// widget, shown from what the shared layer keeps (platform/backend/backend.h).
+// Where Qt differs from the other desktops is said in docs/code.md.
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
 #include "platform/backend/returnkey.h"
+#include "platform/backend/tabkey.h"
 #include "platform/qt/controlhandle.h"
 #include "platform/qt/qtrect.h"
 #include "platform/qt/widgets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBlock>
 
 #include <algorithm>
 #include <vector>
@@ -26,6 +30,37 @@ QColor qcolour(TColor colour, const QWidget &widget) {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                   static_cast<int>((colour >> 16) & 0xFF));
 }
+
+// A label that names a field reads '&' as its key mark: a shown '&' is
+// written twice.
+QString labeltext(const QLabel &label, const QString &shown) {
+    if (label.buddy() == nullptr) return shown;
+    QString text = shown;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Hands the Tab key, with or without Shift, to the layer's walk of the tab
+// order before Qt's own focus chain sees it.
+class TabWatch : public QObject {
+  public:
+    TabWatch(QWidget &watched, const TControlHandle &control) : QObject(&watched), at_(control) {
+        watched.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+            return false;
+        if (key->key() == Qt::Key_Backtab) return presstab(at_, true);
+        if (key->key() != Qt::Key_Tab) return false;
+        return presstab(at_, (key->modifiers() & Qt::ShiftModifier) != 0);
+    }
+
+  private:
+    const TControlHandle &at_;
+};
 
 // Sets a palette role for every state, the disabled one included.
 void setrole(QWidget &widget, QPalette::ColorRole role, const QColor &colour) {
@@ -44,10 +79,54 @@ void destroycontrol(TControlHandle *handle) {
     delete handle;
 }
 
-void chaintaborder(TControlHandle &, const std::vector<TControlHandle *> &fields) {
-    for (std::size_t i = 1; i < fields.size(); ++i)
-        QWidget::setTabOrder(fields[i - 1]->widget, fields[i]->widget);
+void showcaption(TControlHandle &control, const std::string &shown) {
+    QWidget *widget = control.widget;
+    const QString text = QString::fromStdString(shown);
+    if (widget->isWindow())
+        widget->setWindowTitle(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(labeltext(*label, text));
+    else if (auto *panel = dynamic_cast<PanelWidget *>(widget)) {
+        panel->caption = text;
+        panel->update();
+    }
 }
+
+int captionwidth(const TControlHandle &label) {
+    return label.widget->sizeHint().width();
+}
+
+void showline(TControlHandle &memo, const std::string &line, bool) {
+    auto *text = static_cast<QPlainTextEdit *>(memo.widget);
+    text->appendPlainText(QString::fromStdString(line));
+    QScrollBar *bar = text->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void showcanvas(TControlHandle &image, const TCanvas &canvas) {
+    image.picture = QImage(reinterpret_cast<const uchar *>(canvas.ScanLine(0)), canvas.Width(),
+                           canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
+    static_cast<ImageWidget *>(image.widget)->setimage(&image.picture);
+}
+
+// Qt tells the reader of a change itself.
+void describecontrol(TControlHandle &control, const std::string &description) {
+    control.widget->setAccessibleDescription(QString::fromStdString(description));
+}
+
+void selecttext(TControlHandle &field) {
+    static_cast<QLineEdit *>(field.widget)->selectAll();
+}
+
+void centrewindow(TControlHandle &window) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QWidget &shown = *window.widget;
+    const TRect at = centredon(rectof(screen->availableGeometry()), shown.width(), shown.height());
+    shown.move(at.Left, at.Top);
+}
+
+void raisewindow(TControlHandle &) {}
 
 TRect shownplace(const TControlHandle &control) {
     const QWidget *widget = control.widget;
@@ -122,13 +201,6 @@ void TControl::SetAccessibleName(const std::string &name) {
     handle_->widget->setAccessibleName(QString::fromStdString(name));
 }
 
-// Qt tells the reader of a change itself; the same text again is no change.
-void TControl::SetAccessibleDescription(const std::string &description) {
-    const QString text = QString::fromStdString(description);
-    if (handle_->widget->accessibleDescription() != text)
-        handle_->widget->setAccessibleDescription(text);
-}
-
 void TControl::SetFocus() {
     handle_->widget->setFocus(Qt::OtherFocusReason);
 }
@@ -144,30 +216,12 @@ bool TControl::Focused() const {
 TForm::TForm()
     : TControl(new TControlHandle(new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)),
                nullptr) {
+    new TabWatch(*handle().widget, handle());
     SetColor(clBtnFace);
-}
-
-std::string TForm::Caption() const {
-    return handle().widget->windowTitle().toStdString();
-}
-
-void TForm::SetCaption(const std::string &caption) {
-    handle().widget->setWindowTitle(QString::fromStdString(caption));
 }
 
 void TForm::Close() {
     handle().widget->close();
-}
-
-void TForm::ShowCentred() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!centred_ && screen != nullptr) {
-        centred_ = true;
-        const QRect desktop = screen->availableGeometry();
-        handle().widget->move(desktop.x() + (desktop.width() - Width()) / 2,
-                              desktop.y() + (desktop.height() - Height()) / 2);
-    }
-    Show();
 }
 
 // ---- TPanel
@@ -180,15 +234,6 @@ TPanel::TPanel(TControl &parent)
     panel->clicked = [this] { dispatchevent(OnClick, this); };
     SetRaised(true);
     SetColor(clBtnFace);
-}
-
-std::string TPanel::Caption() const {
-    return static_cast<PanelWidget *>(handle().widget)->caption.toStdString();
-}
-
-void TPanel::SetCaption(const std::string &caption) {
-    static_cast<PanelWidget *>(handle().widget)->caption = QString::fromStdString(caption);
-    handle().widget->update();
 }
 
 void TPanel::SetRaised(bool raised) {
@@ -205,18 +250,11 @@ TLabel::TLabel(TControl &parent)
     handle().widget->lower();
 }
 
-std::string TLabel::Caption() const {
-    return static_cast<QLabel *>(handle().widget)->text().toStdString();
-}
-
-void TLabel::SetCaption(const std::string &caption) {
-    auto *label = static_cast<QLabel *>(handle().widget);
-    label->setText(QString::fromStdString(caption));
-    label->resize(label->sizeHint().width(), label->height());
-}
-
 void TLabel::SetFocusControl(TControl &control) {
-    static_cast<QLabel *>(handle().widget)->setBuddy(control.handle().widget);
+    auto *label = static_cast<QLabel *>(handle().widget);
+    const QString shown = label->buddy() == nullptr ? label->text() : QString();
+    label->setBuddy(control.handle().widget);
+    if (!shown.isNull()) label->setText(labeltext(*label, shown));
 }
 
 // ---- TEdit
@@ -229,6 +267,7 @@ TEdit::TEdit(TControl &parent)
         dispatchevent(OnChange, this);
     });
     QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { pressreturn(*this); });
+    new TabWatch(*edit, handle());
 }
 
 std::string TEdit::Text() const {
@@ -268,47 +307,12 @@ void TMemo::SetBorder(bool border) {
         ->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
-void TStrings::Add(const std::string &line) {
-    auto *memo = static_cast<QPlainTextEdit *>(memo_.handle().widget);
-    memo->appendPlainText(QString::fromStdString(line));
-    QScrollBar *bar = memo->verticalScrollBar();
-    bar->setValue(bar->maximum());
-}
-
-int TStrings::Count() const {
-    const QTextDocument *document =
-        static_cast<QPlainTextEdit *>(memo_.handle().widget)->document();
-    return document->isEmpty() ? 0 : document->blockCount();
-}
-
-std::string TStrings::operator[](int index) const {
-    const QTextDocument *document =
-        static_cast<QPlainTextEdit *>(memo_.handle().widget)->document();
-    return document->findBlockByNumber(index).text().toStdString();
-}
-
 // ---- TImage
 
 TImage::TImage(TControl &parent)
     : TControl(new TControlHandle(new ImageWidget(parent.handle().widget)), &parent) {
     describecontrols();
     static_cast<ImageWidget *>(handle().widget)->clicked = [this] { dispatchevent(OnClick, this); };
-}
-
-TImage::~TImage() {
-    if (auto *image = static_cast<ImageWidget *>(handle().widget)) image->setimage(nullptr);
-    delete canvas_;
-}
-
-TCanvas &TImage::Canvas() {
-    if (canvas_ == nullptr) {
-        canvas_ = new TCanvas(Width(), Height());
-        handle().picture =
-            QImage(reinterpret_cast<const uchar *>(canvas_->ScanLine(0)), canvas_->Width(),
-                   canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
-        static_cast<ImageWidget *>(handle().widget)->setimage(&handle().picture);
-    }
-    return *canvas_;
 }
 
 void TImage::Refresh() {

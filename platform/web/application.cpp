@@ -1,10 +1,13 @@
 // The program in the page: main() sets the game up and returns to the
-// browser, which keeps the program alive; from then on each click and each
-// change of a field calls one of the entries below, at once.
+// browser, which keeps the program alive; from then on each click, each
+// change of a field and each Tab calls one of the entries below: at once,
+// or, when it comes while the program handles another, once that is done
+// (page.js queues it).
 #include "platform/application.h"
 
 #include "platform/backend/backend.h"
 #include "platform/backend/quitkey.h"
+#include "platform/backend/tabkey.h"
 #include "platform/web/controlhandle.h"
 #include "platform/web/desktop.h"
 
@@ -81,6 +84,18 @@ EMSCRIPTEN_KEEPALIVE int quorvex_changed(TControlHandle *control) {
 
 EMSCRIPTEN_KEEPALIVE int quorvex_return(TControlHandle *control) {
     if (control->returned) control->returned();
+    return endnow();
+}
+
+// The Tab key, pressed in a field or in its window itself, with Shift or
+// without (platform/backend/tabkey.h).
+EMSCRIPTEN_KEEPALIVE int quorvex_tab(TControlHandle *at) {
+    presstab(*at, false);
+    return endnow();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorvex_backtab(TControlHandle *at) {
+    presstab(*at, true);
     return endnow();
 }
 

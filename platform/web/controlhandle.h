@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class TCanvas;
+
 struct TControlHandle {
     // Makes the element, inside the parent's (on the page for a window).
     TControlHandle(pagekind shownas, const TControlHandle *within)
@@ -27,6 +29,7 @@ struct TControlHandle {
     // An image's picture painted while the page did not show it: copied to
     // the page once it does.
     bool stale = false;
+    const TCanvas *canvas = nullptr; // an image's, once made (showcanvas)
     // An image's picture as the page takes it (TImage::Refresh).
     std::vector<std::uint32_t> pagepixels;
     int left = 0;
@@ -37,9 +40,6 @@ struct TControlHandle {
     bool readonly = false;
     bool unseen = false;                   // a label out of sight, kept from a screen reader
     const TControlHandle *names = nullptr; // the field a label names
-    std::string caption;                   // a window's, a panel's or a label's
-    std::string description;               // what a screen reader says beside the name
-    std::vector<std::string> lines;        // a memo's
     // What the page's events run: a click on a panel or an image, the
     // player's change of a field's text, Return in a field.
     std::function<void()> clicked;

@@ -1,9 +1,12 @@
+// The browser backend (WebAssembly, Emscripten): each control an element of
+// the page (page.js), shown from what the shared layer keeps
+// (platform/backend/backend.h). Its differences are in docs/browser.md.
 #include "platform/controls.h"
 
 #include "platform/application.h"
 #include "platform/backend/backend.h"
-#include "platform/backend/labeltext.h"
 #include "platform/backend/returnkey.h"
+#include "platform/backend/tabkey.h"
 #include "platform/web/controlhandle.h"
 #include "platform/web/desktop.h"
 
@@ -143,10 +146,40 @@ void destroycontrol(TControlHandle *handle) {
     delete handle;
 }
 
-void chaintaborder(TControlHandle &, const std::vector<TControlHandle *> &fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        page_taborder(fields[i], static_cast<int>(i) + 1);
+void showcaption(TControlHandle &control, const std::string &shown) {
+    pagesettext(&control, shown);
 }
+
+int captionwidth(const TControlHandle &label) {
+    return page_textwidth(&label);
+}
+
+void showline(TControlHandle &memo, const std::string &line, bool first) {
+    page_addline(&memo, line.data(), line.size(), first ? 1 : 0);
+}
+
+void showcanvas(TControlHandle &image, const TCanvas &canvas) {
+    image.canvas = &canvas;
+}
+
+void describecontrol(TControlHandle &control, const std::string &description) {
+    page_attribute(&control, "aria-description", description.c_str());
+}
+
+void selecttext(TControlHandle &field) {
+    page_select(&field);
+}
+
+void centrewindow(TControlHandle &window) {
+    int screen[4];
+    page_screen(screen);
+    const TRect at = centredon(rectof(screen), window.width, window.height);
+    window.left = at.Left;
+    window.top = at.Top;
+    place(window);
+}
+
+void raisewindow(TControlHandle &) {}
 
 TRect shownplace(const TControlHandle &control) {
     int place[4];
@@ -180,7 +213,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
     handle_->shown = visible;
-    page_show(handle_, visible ? 1 : 0);
+    // A window shown takes the keyboard, into its first field where the
+    // game gave it none.
+    const auto *window = dynamic_cast<const TForm *>(this);
+    const TControl *first = window != nullptr ? firstfield(*window) : nullptr;
+    page_show(handle_, visible ? 1 : 0, first != nullptr ? &first->handle() : nullptr);
     if (visible) copystale(*this);
     hideunseenlabelsofwindow(*this);
 }
@@ -214,12 +251,6 @@ void TControl::SetAccessibleName(const std::string &name) {
     page_attribute(handle_, "aria-label", name.c_str());
 }
 
-void TControl::SetAccessibleDescription(const std::string &description) {
-    if (description == handle_->description) return;
-    handle_->description = description;
-    page_attribute(handle_, "aria-description", description.c_str());
-}
-
 void TControl::SetFocus() {
     page_focus(handle_);
 }
@@ -234,32 +265,12 @@ TForm::TForm() : TControl(new TControlHandle(pagekind::window, nullptr), nullptr
     SetColor(clBtnFace);
 }
 
-std::string TForm::Caption() const {
-    return handle().caption;
-}
-
-void TForm::SetCaption(const std::string &caption) {
-    handle().caption = caption;
-    pagesettext(&handle(), caption);
-}
-
 // The program ends with its main window, once the event that closed it is
 // done.
 void TForm::Close() {
     Hide();
     auto *desktop = TApplication::Desktop::current();
     if (this == Application.MainForm && desktop != nullptr) desktop->ending = true;
-}
-
-void TForm::ShowCentred() {
-    if (!centred_) {
-        centred_ = true;
-        int screen[4];
-        page_screen(screen);
-        SetBounds(std::max(0, (screen[2] - Width()) / 2), std::max(0, (screen[3] - Height()) / 2),
-                  Width(), Height());
-    }
-    Show();
 }
 
 // ---- TPanel
@@ -271,15 +282,6 @@ TPanel::TPanel(TControl &parent)
     SetColor(clBtnFace);
 }
 
-std::string TPanel::Caption() const {
-    return handle().caption;
-}
-
-void TPanel::SetCaption(const std::string &caption) {
-    handle().caption = caption;
-    pagesettext(&handle(), caption);
-}
-
 void TPanel::SetRaised(bool raised) {
     page_attribute(&handle(), "data-raised", raised ? "yes" : "no");
 }
@@ -288,18 +290,6 @@ void TPanel::SetRaised(bool raised) {
 
 TLabel::TLabel(TControl &parent)
     : TControl(new TControlHandle(pagekind::label, &parent.handle()), &parent) {}
-
-std::string TLabel::Caption() const {
-    return handle().caption;
-}
-
-void TLabel::SetCaption(const std::string &caption) {
-    handle().caption = caption;
-    // The key mark is no letter of the text shown, nor of the name its
-    // field is read by.
-    pagesettext(&handle(), labelname(caption));
-    SetWidth(page_textwidth(&handle()));
-}
 
 void TLabel::SetFocusControl(TControl &control) {
     handle().names = &control.handle();
@@ -351,22 +341,6 @@ void TMemo::SetBorder(bool border) {
     page_attribute(&handle(), "data-border", border ? "yes" : "no");
 }
 
-void TStrings::Add(const std::string &line) {
-    auto &lines = memo_.handle().lines;
-    lines.push_back(line);
-    page_addline(&memo_.handle(), line.data(), line.size(), lines.size() == 1 ? 1 : 0);
-}
-
-int TStrings::Count() const {
-    return static_cast<int>(memo_.handle().lines.size());
-}
-
-std::string TStrings::operator[](int index) const {
-    const auto &lines = memo_.handle().lines;
-    if (index < 0 || index >= Count()) return {};
-    return lines[static_cast<std::size_t>(index)];
-}
-
 // ---- TImage
 
 TImage::TImage(TControl &parent)
@@ -374,29 +348,21 @@ TImage::TImage(TControl &parent)
     handle().clicked = [this] { dispatchevent(OnClick, this); };
 }
 
-TImage::~TImage() {
-    delete canvas_;
-}
-
-TCanvas &TImage::Canvas() {
-    if (canvas_ == nullptr) canvas_ = new TCanvas(Width(), Height());
-    return *canvas_;
-}
-
 // A picture the page does not show is not copied to it, as a desktop does
 // not paint a hidden window: it is copied once shown (copystale).
 void TImage::Refresh() {
-    if (canvas_ == nullptr) return;
+    const TCanvas *canvas = handle().canvas;
+    if (canvas == nullptr) return;
     if (!onpage(handle())) {
         handle().stale = true;
         return;
     }
     handle().stale = false;
-    const int width = canvas_->Width(), height = canvas_->Height();
+    const int width = canvas->Width(), height = canvas->Height();
     const int stride =
-        height > 1 ? static_cast<int>(canvas_->ScanLine(1) - canvas_->ScanLine(0)) : width;
+        height > 1 ? static_cast<int>(canvas->ScanLine(1) - canvas->ScanLine(0)) : width;
     std::vector<std::uint32_t> &out = handle().pagepixels;
     out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)));
-    topage(*canvas_, out.data());
-    page_paint(&handle(), canvas_->ScanLine(0), stride, out.data(), width, height);
+    topage(*canvas, out.data());
+    page_paint(&handle(), canvas->ScanLine(0), stride, out.data(), width, height);
 }

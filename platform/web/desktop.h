@@ -1,6 +1,7 @@
 #pragma once
-// The browser backend's connection to the page, and the one owner of its
-// state: made by Application.Initialize, ended with the program.
+// The browser backend's connection to the page, and the owner of its C++
+// state (the page keeps its own in page.js): made by
+// Application.Initialize, ended with the program.
 #include "platform/application.h"
 
 #include <functional>

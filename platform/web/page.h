@@ -1,8 +1,8 @@
 #pragma once
 // The page's side of the browser backend: each control is an element of the
 // page, known to the page by its handle's address. These functions are
-// written in JavaScript (platform/web/page.js); only the browser backend
-// sees this file.
+// written in JavaScript (platform/web/page.js); the browser backend and its
+// test driver (testsupport/web/) see this file.
 #include "platform/backend/boxrule.h"
 
 #include <cstddef>
@@ -17,7 +17,8 @@ extern "C" {
 void page_make(int kind, const TControlHandle *control, const TControlHandle *parent);
 void page_destroy(const TControlHandle *control);
 void page_place(const TControlHandle *control, int left, int top, int width, int height);
-void page_show(const TControlHandle *control, int shown);
+// A window shown takes the keyboard, into `first` where the game gave none.
+void page_show(const TControlHandle *control, int shown, const TControlHandle *first);
 void page_enable(const TControlHandle *control, int enabled);
 void page_style(const TControlHandle *control, const char *property, const char *value);
 void page_attribute(const TControlHandle *control, const char *name, const char *value);
@@ -27,9 +28,9 @@ void page_readonly(const TControlHandle *control, int readonly);
 void page_addline(const TControlHandle *control, const char *line, std::size_t length, int first);
 int page_textwidth(const TControlHandle *control);
 void page_labelfor(const TControlHandle *label, const TControlHandle *control);
-void page_taborder(const TControlHandle *control, int order);
 void page_focus(const TControlHandle *control);
 int page_focused(const TControlHandle *control);
+void page_select(const TControlHandle *field);
 // Puts the picture on the page: `bytes` its width × height pixels as the
 // page takes them; `pixels` (stride words a row) where they came from.
 void page_paint(const TControlHandle *image, const void *pixels, int stride, const void *bytes,

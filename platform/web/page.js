@@ -84,11 +84,9 @@ mergeInto(LibraryManager.library, {
     takeskeyboard: function(element) {
       return element.tagName === 'INPUT' && !element.disabled;
     },
-    // The fields of a window the keyboard goes to, in their tab order.
-    tabfields: function(owner) {
-      return Array.prototype.filter.call(owner.querySelectorAll('input'), function(field) {
-        return field.tabIndex > 0 && !field.disabled && page.shown(field);
-      }).sort(function(one, other) { return one.tabIndex - other.tabIndex; });
+    // The control's handle, from its element's id.
+    idof: function(element) {
+      return Number(element.id.slice('control'.length));
     },
     // A press on what takes no keyboard is kept from taking it from the
     // field that has it. A press raises no mousedown on a disabled control
@@ -213,7 +211,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_show__deps: ['$page'],
-  page_show: function(id, shown) {
+  page_show: function(id, shown, firstid) {
     var element = page.el(id);
     if (element.className !== 'window') {
       element.style.display = shown ? '' : 'none';
@@ -224,7 +222,7 @@ mergeInto(LibraryManager.library, {
     // the game gave it, or else its first field.
     if (!shown || page.boxing || element.contains(document.activeElement)) return;
     var wanted = element.contains(page.wanted) && page.shown(page.wanted) ? page.wanted : null;
-    var first = wanted || page.tabfields(element)[0];
+    var first = wanted || (firstid ? page.el(firstid) : null);
     if (first) first.focus({preventScroll: true});
   },
 
@@ -315,9 +313,9 @@ mergeInto(LibraryManager.library, {
     page.el(label).htmlFor = page.el(id).id;
   },
 
-  page_taborder__deps: ['$page'],
-  page_taborder: function(id, order) {
-    page.el(id).tabIndex = order;
+  page_select__deps: ['$page'],
+  page_select: function(id) {
+    page.el(id).select();
   },
 
   page_focus__deps: ['$page'],
@@ -459,11 +457,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // The program's connection to the page. The keyboard the player gives a
-  // field is where the game wants it too. Tab moves it through the fields
-  // of the window it is in, in their tab order, and from the last back to
-  // the first (Shift+Tab the other way), as on the desktop: it never leaves
-  // the window for the rest of the page. The page's state is open to the
-  // checks' driver (testsupport/web/).
+  // field is where the game wants it too. Tab in a window goes to the
+  // program, which walks the window's tab order (platform/tabkey.cpp): it
+  // never leaves the window for the rest of the page. The page's state is
+  // open to the checks' driver (testsupport/web/).
   page_connect__deps: ['$page'],
   page_connect: function() {
     if (page.connected) return;
@@ -478,12 +475,8 @@ mergeInto(LibraryManager.library, {
       var owner = event.target.closest && event.target.closest('#desktop .window');
       if (!owner) return;
       event.preventDefault();
-      var fields = page.tabfields(owner);
-      if (fields.length === 0) return;
-      var at = fields.indexOf(event.target);
-      var step = event.shiftKey ? fields.length - 1 : 1;
-      var next = at < 0 ? (event.shiftKey ? fields.length - 1 : 0) : (at + step) % fields.length;
-      fields[next].focus({preventScroll: true});
+      var at = event.target.tagName === 'INPUT' ? event.target : owner;
+      page.enter(event.shiftKey ? 'quorvex_backtab' : 'quorvex_tab', page.idof(at));
     });
     page.keepkeyboard();
     page.keepscroll();

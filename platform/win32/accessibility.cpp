@@ -6,8 +6,6 @@
 // is the description, where the game gives one (SetAccessibleDescription).
 #include "platform/win32/accessibility.h"
 
-#include "platform/backend/labeltext.h"
-
 #include "platform/win32/controlhandle.h"
 #include "platform/win32/controlwindows.h"
 #include "platform/win32/wintext.h"
@@ -24,11 +22,10 @@ namespace {
 std::wstring controlname(const TControlHandle &control) {
     if (!control.accessiblename.empty()) return widen(control.accessiblename);
     if (const TControlHandle *label = handleofwindow(control.label); label != nullptr)
-        if (const LabelPart *named = label->as<LabelPart>())
-            return widen(labelname(named->caption));
-    if (control.as<FormPart>() != nullptr) return windowtext(control.window);
-    if (const PanelPart *panel = control.as<PanelPart>()) return widen(panel->caption);
-    if (const LabelPart *label = control.as<LabelPart>()) return widen(label->caption);
+        if (label->as<LabelPart>() != nullptr) return windowtext(label->window);
+    if (control.as<FormPart>() != nullptr || control.as<PanelPart>() != nullptr ||
+        control.as<LabelPart>() != nullptr)
+        return windowtext(control.window);
     return {};
 }
 

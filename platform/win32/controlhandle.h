@@ -25,13 +25,10 @@ struct Clicks {
 // What each kind of control keeps beyond what every control has.
 struct FormPart {};
 struct PanelPart {
-    std::string caption; // exactly as set
-    bool raised = true;  // the bevel
+    bool raised = true; // the bevel
     Clicks clicks;
 };
-struct LabelPart {
-    std::string caption; // exactly as set
-};
+struct LabelPart {};
 struct EditPart {
     ProgramText programtext;
     std::function<void()> changed;
@@ -39,7 +36,6 @@ struct EditPart {
     std::function<bool()> returned;
 };
 struct MemoPart {
-    std::vector<std::string> lines;
     bool enabled = true; // as the game set it; Windows never disables the log
 };
 struct ImagePart {

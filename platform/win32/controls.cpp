@@ -1,3 +1,6 @@
+// The Win32 backend (Windows, cross-built with MinGW-w64): each control a
+// window of the plain Win32 API, shown from what the shared layer keeps
+// (platform/backend/backend.h). Its differences are in docs/windows.md.
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
@@ -34,11 +37,63 @@ void destroycontrol(TControlHandle *handle) {
     delete handle;
 }
 
-void chaintaborder(TControlHandle &, const std::vector<TControlHandle *> &fields) {
-    std::vector<HWND> windows;
-    for (const TControlHandle *field : fields)
-        windows.push_back(field->window);
-    desktop().keyboard.chain(std::move(windows));
+// The window keeps its text, and paints it from there (painting.cpp).
+void showcaption(TControlHandle &control, const std::string &shown) {
+    SetWindowTextW(control.window, widen(shown).c_str());
+    InvalidateRect(control.window, nullptr, TRUE);
+}
+
+int captionwidth(const TControlHandle &label) {
+    const std::wstring text = windowtext(label.window);
+    HDC dc = GetDC(label.window);
+    const HGDIOBJ previous = SelectObject(dc, label.textfont());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(label.window, dc);
+    return gamepixelscovering(size.cx, desktopdpi());
+}
+
+void showline(TControlHandle &memo, const std::string &line, bool first) {
+    std::wstring added = widen(line);
+    if (!first) added.insert(0, L"\r\n");
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memo.window));
+    SendMessageW(memo.window, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(memo.window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
+    // The newest line in sight.
+    SendMessageW(memo.window, EM_SCROLLCARET, 0, 0);
+    // A screen reader reads out the new line, as of a live region.
+    NotifyWinEvent(liveregionchanged, memo.window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void showcanvas(TControlHandle &image, const TCanvas &canvas) {
+    image.as<ImagePart>()->canvas = &canvas;
+}
+
+// A change is told to whoever listens for Windows' accessibility events.
+void describecontrol(TControlHandle &control, const std::string &description) {
+    control.accessibledescription = description;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control.window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void selecttext(TControlHandle &field) {
+    SendMessageW(field.window, EM_SETSEL, 0, -1);
+}
+
+// In screen pixels, so the window stands where the rule says at any density.
+void centrewindow(TControlHandle &window) {
+    RECT desktop;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+    const RECT bounds = boundsinparent(window.window);
+    const TRect at =
+        centredon(rectof(desktop), bounds.right - bounds.left, bounds.bottom - bounds.top);
+    SetWindowPos(window.window, nullptr, at.Left, at.Top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void raisewindow(TControlHandle &window) {
+    ShowWindow(window.window, SW_SHOWNORMAL);
+    SetForegroundWindow(window.window);
 }
 
 TRect shownplace(const TControlHandle &control) {
@@ -132,13 +187,6 @@ void TControl::SetAccessibleName(const std::string &name) {
     handle_->accessiblename = name;
 }
 
-// A change is told to whoever listens for Windows' accessibility events.
-void TControl::SetAccessibleDescription(const std::string &description) {
-    if (description == handle_->accessibledescription) return;
-    handle_->accessibledescription = description;
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle_->window, OBJID_CLIENT, CHILDID_SELF);
-}
-
 void TControl::SetFocus() {
     desktop().keyboard.want(handle_->window);
 }
@@ -153,33 +201,8 @@ TForm::TForm() : TControl(madehandle(formwindow(), nullptr, FormPart{}), nullptr
     SetColor(clBtnFace);
 }
 
-std::string TForm::Caption() const {
-    return narrow(windowtext(handle().window));
-}
-
-void TForm::SetCaption(const std::string &caption) {
-    SetWindowTextW(handle().window, widen(caption).c_str());
-}
-
 void TForm::Close() {
     SendMessageW(handle().window, WM_CLOSE, 0, 0);
-}
-
-void TForm::ShowCentred() {
-    if (!centred_) {
-        centred_ = true;
-        RECT desktop;
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
-        const RECT bounds = boundsinparent(handle().window);
-        const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-        SetWindowPos(handle().window, nullptr,
-                     desktop.left + (desktop.right - desktop.left - width) / 2,
-                     desktop.top + (desktop.bottom - desktop.top - height) / 2, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    SetVisible(true);
-    ShowWindow(handle().window, SW_SHOWNORMAL);
-    SetForegroundWindow(handle().window);
 }
 
 // ---- TPanel
@@ -191,16 +214,6 @@ TPanel::TPanel(TControl &parent)
     handle().clicks()->clicked = [this] { dispatchevent(OnClick, this); };
     SetRaised(true);
     SetColor(clBtnFace);
-}
-
-std::string TPanel::Caption() const {
-    return handle().as<PanelPart>()->caption;
-}
-
-void TPanel::SetCaption(const std::string &caption) {
-    handle().as<PanelPart>()->caption = caption;
-    SetWindowTextW(handle().window, widen(caption).c_str());
-    InvalidateRect(handle().window, nullptr, TRUE);
 }
 
 void TPanel::SetRaised(bool raised) {
@@ -220,24 +233,6 @@ TLabel::TLabel(TControl &parent)
 
 void TLabel::SetFocusControl(TControl &control) {
     control.handle().label = handle().window;
-}
-
-std::string TLabel::Caption() const {
-    return handle().as<LabelPart>()->caption;
-}
-
-void TLabel::SetCaption(const std::string &caption) {
-    handle().as<LabelPart>()->caption = caption;
-    const std::wstring text = widen(caption);
-    SetWindowTextW(handle().window, text.c_str());
-    HDC dc = GetDC(handle().window);
-    const HGDIOBJ previous = SelectObject(dc, handle().textfont());
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(handle().window, dc);
-    SetWidth(gamepixelscovering(size.cx, desktopdpi()));
-    InvalidateRect(handle().window, nullptr, TRUE);
 }
 
 // ---- TEdit
@@ -300,38 +295,6 @@ void TMemo::SetBorder(bool border) {
     setborder(handle().window, border);
 }
 
-void TStrings::Add(const std::string &line) {
-    const HWND memo = memo_.handle().window;
-    std::vector<std::string> &lines = memo_.handle().as<MemoPart>()->lines;
-    // A line with line breaks in it is as many lines.
-    const bool first = lines.empty();
-    std::string::size_type start = 0;
-    for (std::string::size_type end; (end = line.find('\n', start)) != std::string::npos;
-         start = end + 1)
-        lines.push_back(line.substr(start, end - start));
-    lines.push_back(line.substr(start));
-
-    std::wstring added = widenlines(line);
-    if (!first) added.insert(0, L"\r\n");
-    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memo));
-    SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
-    SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
-    // The newest line in sight.
-    SendMessageW(memo, EM_SCROLLCARET, 0, 0);
-    // A screen reader reads out the new line, as of a live region.
-    NotifyWinEvent(liveregionchanged, memo, OBJID_CLIENT, CHILDID_SELF);
-}
-
-int TStrings::Count() const {
-    return static_cast<int>(memo_.handle().as<MemoPart>()->lines.size());
-}
-
-std::string TStrings::operator[](int index) const {
-    const auto &lines = memo_.handle().as<MemoPart>()->lines;
-    if (index < 0 || index >= static_cast<int>(lines.size())) return {};
-    return lines[static_cast<std::size_t>(index)];
-}
-
 // ---- TImage
 
 TImage::TImage(TControl &parent)
@@ -339,19 +302,6 @@ TImage::TImage(TControl &parent)
                           ImagePart{}),
                &parent) {
     handle().clicks()->clicked = [this] { dispatchevent(OnClick, this); };
-}
-
-TImage::~TImage() {
-    handle().as<ImagePart>()->canvas = nullptr;
-    delete canvas_;
-}
-
-TCanvas &TImage::Canvas() {
-    if (canvas_ == nullptr) {
-        canvas_ = new TCanvas(Width(), Height());
-        handle().as<ImagePart>()->canvas = canvas_;
-    }
-    return *canvas_;
 }
 
 void TImage::Refresh() {

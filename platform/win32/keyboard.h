@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard in the main window: the tab order of its fields, and the
-// field that has the focus, kept while the window is not active.
+// The keyboard in the main window: the field that has the focus, kept while
+// the window is not active, and the Tab key handed to the tab order.
 #include <windows.h>
 
 #include <utility>
@@ -10,22 +10,18 @@ namespace win32 {
 
 class Keyboard {
   public:
-    // The fields in the order the Tab key walks them.
-    void chain(std::vector<HWND> fields) { chain_ = std::move(fields); }
-    // Forgets a window that goes: in the tab order, as the focus.
+    // Forgets a window that goes, as the focus.
     void forget(HWND window);
     // Gives the window the focus, and keeps it as the window's focus.
     void want(HWND window);
     // The window took the focus.
     void focused(HWND window) { wanted_ = window; }
     HWND wanted() const { return wanted_; }
-    // Moves the focus along the tab order; true when the message was the
-    // Tab key's key-down in a field in that order, or in their window itself
-    // (to the first field, or the last with Shift).
+    // Hands the Tab key's key-down to the walk of the tab order; true when
+    // it was pressed in a field in that order, or in their window itself.
     bool tab(const MSG &message) const;
 
   private:
-    std::vector<HWND> chain_;
     HWND wanted_ = nullptr;
 };
 

@@ -9,9 +9,9 @@ namespace win32 {
 
 namespace {
 
-void drawcaption(HDC dc, TControlHandle &handle, const std::string &caption, RECT area,
-                 UINT format) {
-    const std::wstring text = widen(caption);
+// The caption as the window keeps it, its key mark taken off already.
+void drawcaption(HDC dc, TControlHandle &handle, RECT area, UINT format) {
+    const std::wstring text = windowtext(handle.window);
     const HGDIOBJ previous = SelectObject(dc, handle.textfont());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, handle.foregroundcolour());
@@ -50,9 +50,9 @@ void paint(HWND window, TControlHandle &handle) {
         FillRect(dc, &area, handle.background());
         if (const PanelPart *panel = handle.as<PanelPart>()) {
             if (panel->raised) DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
-            drawcaption(dc, handle, panel->caption, area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        } else if (const LabelPart *label = handle.as<LabelPart>()) {
-            drawcaption(dc, handle, label->caption, area, DT_LEFT | DT_TOP | DT_SINGLELINE);
+            drawcaption(dc, handle, area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        } else if (handle.as<LabelPart>() != nullptr) {
+            drawcaption(dc, handle, area, DT_LEFT | DT_TOP | DT_SINGLELINE);
         }
     }
     EndPaint(window, &ps);

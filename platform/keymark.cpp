@@ -1,6 +1,6 @@
-#include "platform/backend/labeltext.h"
+#include "platform/keymark.h"
 
-std::string labelname(const std::string &text) {
+std::string unmarked(const std::string &text) {
     std::string name;
     bool marked = false;
     for (std::string::size_type at = 0; at < text.size(); ++at) {
