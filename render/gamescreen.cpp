@@ -87,11 +87,6 @@ void paintsquare(TCanvas &canvas, std::int32_t X, std::int32_t Y, std::int32_t T
     canvas.FillBlock(X, Y, std::int64_t{X} + T, std::int64_t{Y} + T, colour);
 }
 
-#ifdef __wasm__
-// Where the words read ahead end up (squarerows::readahead).
-volatile std::uint32_t readsink = 0;
-#endif
-
 // What the painter keeps from frame to frame: the columns of the level the
 // view shows, a pixel row of squares, the view cells of one row that hold
 // somebody, and the actors' pictures.
@@ -139,7 +134,7 @@ class squarerows {
             const TCell *const column = columns[c - shown.first];
             const TCell &cell = column[y];
             // The cell below, wanted by the next row of view cells.
-            if (below) readahead(&column[y + 1].reserved);
+            if (below) __builtin_prefetch(&column[y + 1].reserved);
             const std::uint32_t word = pixelword(squarecolour(cell));
             const pixelquad four = {word, word, word, word};
             // Four pixels a store, three for a square of 9 to 12 pixels; what
@@ -156,8 +151,8 @@ class squarerows {
             scratch_.occupiedcells.push_back(c);
             for (const std::int32_t id : cell.occupants)
                 if (id != 0 && intable(id)) {
-                    readahead(&actors[id].present);
-                    readahead(&actors[id].trait);
+                    __builtin_prefetch(&actors[id]);
+                    __builtin_prefetch(&actors[id].trait);
                 }
         }
         const int bottom =
@@ -178,29 +173,12 @@ class squarerows {
 
     // Writes the black still waiting.
     void finish() {
-#ifdef __wasm__
-        // Kept, so the reads ahead are made.
-        readsink = readsink_;
-#endif
         if (black_ != blackend_)
             fillpixels(black_, static_cast<std::size_t>(blackend_ - black_), pixelword(clBlack));
         black_ = blackend_ = nullptr;
     }
 
   private:
-    // Asks for the memory of a word that a later row wants brought into the
-    // caches while this row's pixels are written: a prefetch. WebAssembly
-    // has none (it compiles to nothing), so there the word is read, and the
-    // value goes nowhere but into a sum: the read is not waited for, and the
-    // processor overlaps it with the writes that follow.
-    void readahead(const std::int32_t *word) {
-#ifdef __wasm__
-        readsink_ += static_cast<std::uint32_t>(*word);
-#else
-        __builtin_prefetch(word);
-#endif
-    }
-
 #ifdef __wasm_bulk_memory__
     // In WebAssembly with bulk memory: the first pixel row of the row of
     // view cells is painted whole, and the rows under it, which hold the
@@ -253,9 +231,6 @@ class squarerows {
     painterscratch &scratch_;
     std::int64_t left_, right_, last_;
     std::uint32_t *black_ = nullptr, *blackend_ = nullptr;
-#ifdef __wasm__
-    std::uint32_t readsink_ = 0;
-#endif
 };
 
 // One occupant at the cell whose top-left pixel is (X, Y): a dead actor is
