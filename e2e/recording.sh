@@ -81,7 +81,9 @@ check "a game killed halfway leaves its recording whole"
 replaychecked "$work/killed.qvx" "the killed game"
 
 # A rule changed: the recorded pictures no longer hold from the first key.
-sed 's/^\(key [^ ]*\) 0/\1 1/; s/^\(key [^ ]*\) [1-9a-f]/\1 0/' "$work/killed.qvx" >"$work/changed.qvx"
+# Each hash's first digit changes: 0 becomes 1, any other digit 0 (a 0
+# made 1 must not be made 0 again, or one key in sixteen keeps its hash).
+sed 's/^\(key [^ ]*\) 0/\1 1/; t; s/^\(key [^ ]*\) [1-9a-f]/\1 0/' "$work/killed.qvx" >"$work/changed.qvx"
 status=0
 "$program" --replay "$work/changed.qvx" --replay-check 2>"$work/check.log" || status=$?
 if [ "$status" != 1 ] || ! grep -q "changed.qvx: key 1 of 4 (w) shows another picture: recorded" "$work/check.log"; then
