@@ -1,12 +1,11 @@
-// What every backend's controls share: the tree of controls, their place
-// setters, what the game set that a desktop only shows (captions, the log's
-// lines, the canvas, what a screen reader says), where a window first
-// shows, the tab order and the window's creation event. The rest of each
-// control is its backend's (platform/backend/backend.h).
+// The controls: the tree of them and everything the game set (places,
+// captions, texts, the log's lines, the canvas, looks, what a screen reader
+// says), kept here once for every desktop. Each setter keeps the value and
+// hands it to the one backend function that shows it
+// (platform/backend/backend.h).
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
-#include "platform/backend/returnkey.h"
 #include "platform/keymark.h"
 
 #include <algorithm>
@@ -35,39 +34,12 @@ void collecttaborder(const std::vector<TControl *> &controls, std::vector<TContr
     }
 }
 
-// Whether the control is shown: it and every control it lies in.
-bool shown(const TControl &control) {
-    for (const TControl *at = &control; at != nullptr; at = at->Parent())
-        if (!at->Visible()) return false;
-    return true;
-}
-
-// The default panel among the controls, or inside them, that is shown and
-// enabled; nullptr when none is.
-TPanel *defaultpanel(const std::vector<TControl *> &controls) {
-    for (TControl *control : controls) {
-        auto *panel = dynamic_cast<TPanel *>(control);
-        if (panel != nullptr && panel->Default() && shown(*panel) && panel->Enabled()) return panel;
-        if (TPanel *inside = defaultpanel(control->children())) return inside;
-    }
-    return nullptr;
-}
-
 } // namespace
-
-bool pressreturn(TControl &field) {
-    TControl *window = &field;
-    while (window->Parent() != nullptr)
-        window = window->Parent();
-    TPanel *panel = defaultpanel(window->children());
-    if (panel == nullptr) return false;
-    dispatchevent(panel->OnClick, panel);
-    return true;
-}
 
 // ---- TControl
 
-TControl::TControl(TControlHandle *handle, TControl *parent) : handle_(handle), parent_(parent) {
+TControl::TControl(controlkind kind, TControl *parent)
+    : handle_(makecontrol(kind, parent != nullptr ? parent->handle_ : nullptr)), parent_(parent) {
     (parent != nullptr ? parent->children_ : openwindows()).push_back(this);
 }
 
@@ -95,8 +67,53 @@ void TControl::SetHeight(int height) {
     SetBounds(Left(), Top(), Width(), height);
 }
 
+// A size below 0 is none.
+void TControl::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    placecontrol(*handle_, left_, top_, width_, height_);
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    showcontrol(*handle_, visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    enablecontrol(*handle_, enabled);
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    cursor_ = cursor;
+    showcursor(*handle_, cursor);
+}
+
+void TControl::SetColor(TColor colour) {
+    colour_ = colour;
+    showcolour(*handle_, colour);
+}
+
+void TControl::SetFont(const std::string &name, int height, TColor colour) {
+    showfont(*handle_, name, height, colour);
+}
+
+void TControl::SetAccessibleName(const std::string &name) {
+    namecontrol(*handle_, name);
+}
+
 void TControl::SetTabOrder(int order) {
     taborder_ = order;
+}
+
+void TControl::SetFocus() {
+    focuscontrol(*handle_);
+}
+
+bool TControl::Focused() const {
+    return hasfocus(*handle_);
 }
 
 // A change is told to the screen reader; the same text again is no change.
@@ -108,6 +125,10 @@ void TControl::SetAccessibleDescription(const std::string &description) {
 
 // ---- TForm
 
+TForm::TForm() : TControl(controlkind::window, nullptr) {
+    SetColor(clBtnFace);
+}
+
 void TForm::SetCaption(const std::string &caption) {
     caption_ = caption;
     showcaption(handle(), caption);
@@ -118,10 +139,15 @@ void TForm::SetCaption(const std::string &caption) {
 void TForm::ShowCentred() {
     if (!centred_) {
         centred_ = true;
-        centrewindow(handle());
+        const TPoint at = centrewindow(handle(), Width(), Height());
+        left_ = at.X;
+        top_ = at.Y;
     }
     SetVisible(true);
-    raisewindow(handle());
+}
+
+void TForm::Close() {
+    closewindow(handle());
 }
 
 void TForm::UpdateTabOrder() {
@@ -135,18 +161,66 @@ void TForm::DoCreate() {
 
 // ---- TPanel and TLabel
 
+TPanel::TPanel(TControl &parent) : TControl(controlkind::panel, &parent) {
+    SetRaised(true);
+    SetColor(clBtnFace);
+}
+
 void TPanel::SetCaption(const std::string &caption) {
     caption_ = caption;
     showcaption(handle(), unmarked(caption));
 }
 
-void TLabel::SetCaption(const std::string &caption) {
-    caption_ = caption;
-    showcaption(handle(), unmarked(caption));
-    SetWidth(captionwidth(handle()));
+void TPanel::SetRaised(bool raised) {
+    showborder(handle(), raised);
 }
 
-// ---- TMemo's lines
+TLabel::TLabel(TControl &parent) : TControl(controlkind::label, &parent) {}
+
+void TLabel::SetCaption(const std::string &caption) {
+    caption_ = caption;
+    SetWidth(showcaption(handle(), unmarked(caption)));
+}
+
+void TLabel::SetFocusControl(TControl &control) {
+    labelfield(handle(), control.handle());
+}
+
+// ---- TEdit
+
+TEdit::TEdit(TControl &parent) : TControl(controlkind::edit, &parent) {}
+
+// Kept before it is shown, so that a desktop reporting its own change of
+// the field reports no change.
+void TEdit::SetText(const std::string &text) {
+    if (text == text_) return;
+    text_ = text;
+    showtext(handle(), text);
+    changed();
+}
+
+void TEdit::changed() {
+    ++textchanges_;
+    dispatchevent(OnChange, this);
+}
+
+void TEdit::SetReadOnly(bool readonly) {
+    if (readonly == readonly_) return;
+    readonly_ = readonly;
+    showreadonly(handle(), readonly);
+}
+
+void TEdit::SetBorder(bool border) {
+    showborder(handle(), border);
+}
+
+// ---- TMemo and its lines
+
+TMemo::TMemo(TControl &parent) : TControl(controlkind::memo, &parent) {}
+
+void TMemo::SetBorder(bool border) {
+    showborder(handle(), border);
+}
 
 void TStrings::Add(const std::string &line) {
     std::string::size_type start = 0;
@@ -169,6 +243,12 @@ std::string TStrings::operator[](int index) const {
 }
 
 // ---- TImage
+
+TImage::TImage(TControl &parent) : TControl(controlkind::image, &parent) {}
+
+void TImage::Refresh() {
+    repaint(handle());
+}
 
 TCanvas &TImage::Canvas() {
     if (canvas_ == nullptr) {

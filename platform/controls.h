@@ -2,8 +2,8 @@
 // The window and its controls: the few desktop operations the game uses,
 // each with the behaviour the game relies on. Sizes and positions are in
 // pixels, left and top within the parent (the desktop for a window).
-// What all backends share is defined in platform/controls.cpp; the rest by
-// each backend, as platform/backend/backend.h lists it.
+// The controls keep what the game set (platform/controls.cpp); a desktop
+// backend only shows it (platform/backend/backend.h).
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/events.h"
@@ -16,6 +16,7 @@
 // The backend's own control behind a TControl, defined by each backend
 // (platform/backend/backend.h): opaque to the game.
 struct TControlHandle;
+enum class controlkind;
 
 enum TCursor { crDefault, crHandPoint };
 
@@ -25,10 +26,10 @@ class TControl : public TObject {
     TControl &operator=(const TControl &) = delete;
     ~TControl() override;
 
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     void SetLeft(int left);
     void SetTop(int top);
     void SetWidth(int width);
@@ -42,7 +43,7 @@ class TControl : public TObject {
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
-    bool Enabled() const;
+    bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
@@ -75,15 +76,22 @@ class TControl : public TObject {
     static const std::vector<TControl *> &windows();
 
   protected:
-    // Takes the handle and the backend's control it holds, made inside the
-    // parent, or a window of its own when there is none.
-    TControl(TControlHandle *handle, TControl *parent);
+    // Has the backend make the desktop's control of that kind inside the
+    // parent's, or a window of its own when there is none.
+    TControl(controlkind kind, TControl *parent);
 
   private:
+    friend class TForm; // its centring moves it
+
     TControlHandle *handle_;
     TControl *parent_; // nullptr for a window, or once the parent went first
     std::vector<TControl *> children_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     bool visible_ = true;
+    bool enabled_ = true;
     TCursor cursor_ = crDefault;
     TColor colour_ = clBtnFace;
     int taborder_ = -1; // -1: outside the keyboard's order
@@ -160,9 +168,10 @@ class TLabel : public TControl {
 class TEdit : public TControl {
   public:
     explicit TEdit(TControl &parent);
-    std::string Text() const;
+    std::string Text() const { return text_; }
+    // The same text again is no change.
     void SetText(const std::string &text);
-    bool ReadOnly() const;
+    bool ReadOnly() const { return readonly_; }
     void SetReadOnly(bool readonly);
     void SetBorder(bool border);
     // Counts the changes of the text, so a reader can tell in passing whether
@@ -172,6 +181,13 @@ class TEdit : public TControl {
     TNotifyEvent OnChange;
 
   private:
+    // The player typed: the text is theirs (platform/backend/entries.h).
+    friend void fieldtyped(const TControlHandle &field, const std::string &text);
+    // The text changed: the change event runs at once, the text kept.
+    void changed();
+
+    std::string text_;
+    bool readonly_ = false;
     std::uint64_t textchanges_ = 0;
 };
 

@@ -12,3 +12,9 @@ struct TRect {
     // No area and no place: what stands for "no picture".
     bool IsNull() const { return Left == Right && Top == Bottom; }
 };
+
+// A point: a place in pixels.
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+};

@@ -1,11 +1,10 @@
 // The Qt 6 Widgets backend (Linux and other Unix desktops): each control a
-// widget, shown from what the shared layer keeps (platform/backend/backend.h).
+// widget, showing what the shared controls keep (platform/backend/backend.h).
 // Where Qt differs from the other desktops is said in docs/code.md.
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
-#include "platform/backend/returnkey.h"
-#include "platform/backend/tabkey.h"
+#include "platform/backend/entries.h"
 #include "platform/qt/controlhandle.h"
 #include "platform/qt/qtrect.h"
 #include "platform/qt/widgets.h"
@@ -19,8 +18,6 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -72,28 +69,165 @@ void setrole(QWidget &widget, QPalette::ColorRole role, const QColor &colour) {
 
 } // namespace
 
-// ---- the backend's own
+// ---- making and ending
 
-void destroycontrol(TControlHandle *handle) {
-    delete handle->widget;
-    delete handle;
+namespace {
+
+QWidget *makewidget(controlkind kind, QWidget *parent) {
+    switch (kind) {
+    case controlkind::window:
+        return new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    case controlkind::panel: {
+        describecontrols();
+        auto *panel = new PanelWidget(parent);
+        panel->setFocusPolicy(Qt::NoFocus);
+        return panel;
+    }
+    case controlkind::label: {
+        auto *label = new QLabel(parent);
+        label->setFocusPolicy(Qt::NoFocus);
+        label->lower();
+        return label;
+    }
+    case controlkind::edit:
+        return new QLineEdit(parent);
+    case controlkind::memo: {
+        auto *memo = new QPlainTextEdit(parent);
+        memo->setReadOnly(true);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setFocusPolicy(Qt::NoFocus);
+        return memo;
+    }
+    case controlkind::image:
+        describecontrols();
+        return new ImageWidget(parent);
+    }
+    return nullptr;
 }
 
-void showcaption(TControlHandle &control, const std::string &shown) {
+} // namespace
+
+TControlHandle *makecontrol(controlkind kind, TControlHandle *parent) {
+    auto *handle = new TControlHandle(makewidget(kind, parent != nullptr ? parent->widget : nullptr));
+    QWidget *widget = handle->widget;
+    if (auto *panel = dynamic_cast<PanelWidget *>(widget))
+        panel->clicked = [handle] { controlclicked(*handle); };
+    else if (auto *image = dynamic_cast<ImageWidget *>(widget))
+        image->clicked = [handle] { controlclicked(*handle); };
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [handle](const QString &text) { fieldtyped(*handle, text.toStdString()); });
+        QObject::connect(edit, &QLineEdit::returnPressed, edit, [handle] { pressreturn(*handle); });
+    }
+    if (kind == controlkind::window || kind == controlkind::edit) new TabWatch(*widget, *handle);
+    return handle;
+}
+
+void destroycontrol(TControlHandle *control) {
+    delete control->widget;
+    delete control;
+}
+
+// ---- what the controls keep, shown
+
+void placecontrol(TControlHandle &control, int left, int top, int width, int height) {
+    control.widget->move(left, top);
+    control.widget->resize(width, height);
+}
+
+void showcontrol(TControlHandle &control, bool visible) {
+    control.widget->setVisible(visible);
+}
+
+void enablecontrol(TControlHandle &control, bool enabled) {
+    control.widget->setEnabled(enabled);
+}
+
+void showcursor(TControlHandle &control, TCursor cursor) {
+    if (cursor == crHandPoint)
+        control.widget->setCursor(Qt::PointingHandCursor);
+    else
+        control.widget->unsetCursor();
+}
+
+void showcolour(TControlHandle &control, TColor colour) {
+    QWidget &widget = *control.widget;
+    widget.setAutoFillBackground(true);
+    setrole(widget, QPalette::Window, qcolour(colour, widget));
+    // A text panel (the log) shows its text on its base colour.
+    if (qobject_cast<QPlainTextEdit *>(&widget) != nullptr)
+        setrole(widget, QPalette::Base, qcolour(colour, widget));
+}
+
+void showfont(TControlHandle &control, const std::string &name, int height, TColor colour) {
+    QWidget &widget = *control.widget;
+    QFont font = widget.font();
+    font.setFamilies({QString::fromStdString(name), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    if (height < 0)
+        font.setPixelSize(-height);
+    else if (height > 0)
+        font.setPixelSize(height);
+    widget.setFont(font);
+    setrole(widget, QPalette::WindowText, qcolour(colour, widget));
+    setrole(widget, QPalette::Text, qcolour(colour, widget));
+}
+
+void namecontrol(TControlHandle &control, const std::string &name) {
+    control.widget->setAccessibleName(QString::fromStdString(name));
+}
+
+// Qt tells the reader of a change itself.
+void describecontrol(TControlHandle &control, const std::string &description) {
+    control.widget->setAccessibleDescription(QString::fromStdString(description));
+}
+
+void showborder(TControlHandle &control, bool border) {
+    QWidget *widget = control.widget;
+    if (auto *panel = dynamic_cast<PanelWidget *>(widget)) {
+        panel->setFrameStyle(border ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+        panel->setLineWidth(1);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setFrame(border);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
+        memo->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+int showcaption(TControlHandle &control, const std::string &shown) {
     QWidget *widget = control.widget;
     const QString text = QString::fromStdString(shown);
     if (widget->isWindow())
         widget->setWindowTitle(text);
-    else if (auto *label = qobject_cast<QLabel *>(widget))
+    else if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setText(labeltext(*label, text));
-    else if (auto *panel = dynamic_cast<PanelWidget *>(widget)) {
+        return label->sizeHint().width();
+    } else if (auto *panel = dynamic_cast<PanelWidget *>(widget)) {
         panel->caption = text;
         panel->update();
     }
+    return widget->fontMetrics().horizontalAdvance(text);
 }
 
-int captionwidth(const TControlHandle &label) {
-    return label.widget->sizeHint().width();
+void labelfield(TControlHandle &label, TControlHandle &field) {
+    auto *shownlabel = static_cast<QLabel *>(label.widget);
+    const QString shown = shownlabel->buddy() == nullptr ? shownlabel->text() : QString();
+    shownlabel->setBuddy(field.widget);
+    if (!shown.isNull()) shownlabel->setText(labeltext(*shownlabel, shown));
+}
+
+// The field reports the change it makes; the layer knows the text already.
+void showtext(TControlHandle &field, const std::string &text) {
+    static_cast<QLineEdit *>(field.widget)->setText(QString::fromStdString(text));
+}
+
+void showreadonly(TControlHandle &field, bool readonly) {
+    static_cast<QLineEdit *>(field.widget)->setReadOnly(readonly);
+}
+
+void selecttext(TControlHandle &field) {
+    static_cast<QLineEdit *>(field.widget)->selectAll();
 }
 
 void showline(TControlHandle &memo, const std::string &line, bool) {
@@ -109,212 +243,37 @@ void showcanvas(TControlHandle &image, const TCanvas &canvas) {
     static_cast<ImageWidget *>(image.widget)->setimage(&image.picture);
 }
 
-// Qt tells the reader of a change itself.
-void describecontrol(TControlHandle &control, const std::string &description) {
-    control.widget->setAccessibleDescription(QString::fromStdString(description));
+void repaint(TControlHandle &image) {
+    image.widget->repaint();
 }
 
-void selecttext(TControlHandle &field) {
-    static_cast<QLineEdit *>(field.widget)->selectAll();
+void focuscontrol(TControlHandle &control) {
+    control.widget->setFocus(Qt::OtherFocusReason);
 }
 
-void centrewindow(TControlHandle &window) {
+bool hasfocus(const TControlHandle &control) {
+    const QWidget *window = control.widget->window();
+    return window->focusWidget() == control.widget &&
+           (!window->isActiveWindow() || QApplication::focusWidget() == control.widget);
+}
+
+// ---- windows
+
+TPoint centrewindow(TControlHandle &window, int width, int height) {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
     QWidget &shown = *window.widget;
-    const TRect at = centredon(rectof(screen->availableGeometry()), shown.width(), shown.height());
+    if (screen == nullptr) return {shown.x(), shown.y()};
+    const TRect at = centredon(rectof(screen->availableGeometry()), width, height);
     shown.move(at.Left, at.Top);
+    return {at.Left, at.Top};
 }
 
-void raisewindow(TControlHandle &) {}
+void closewindow(TControlHandle &window) {
+    window.widget->close();
+}
 
 TRect shownplace(const TControlHandle &control) {
     const QWidget *widget = control.widget;
     if (widget == nullptr || !widget->isVisible()) return {};
     return rectof(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
-}
-
-// ---- TControl
-
-int TControl::Left() const {
-    return handle_->widget->x();
-}
-int TControl::Top() const {
-    return handle_->widget->y();
-}
-int TControl::Width() const {
-    return handle_->widget->width();
-}
-int TControl::Height() const {
-    return handle_->widget->height();
-}
-void TControl::SetBounds(int left, int top, int width, int height) {
-    handle_->widget->move(left, top);
-    handle_->widget->resize(std::max(width, 0), std::max(height, 0));
-}
-
-void TControl::SetVisible(bool visible) {
-    visible_ = visible;
-    handle_->widget->setVisible(visible);
-}
-
-bool TControl::Enabled() const {
-    return handle_->widget->isEnabled();
-}
-void TControl::SetEnabled(bool enabled) {
-    handle_->widget->setEnabled(enabled);
-}
-
-void TControl::SetCursor(TCursor cursor) {
-    cursor_ = cursor;
-    if (cursor == crHandPoint)
-        handle_->widget->setCursor(Qt::PointingHandCursor);
-    else
-        handle_->widget->unsetCursor();
-}
-
-void TControl::SetColor(TColor colour) {
-    colour_ = colour;
-    QWidget &widget = *handle_->widget;
-    widget.setAutoFillBackground(true);
-    setrole(widget, QPalette::Window, qcolour(colour, widget));
-    // A text panel (the log) shows its text on its base colour.
-    if (qobject_cast<QPlainTextEdit *>(&widget) != nullptr)
-        setrole(widget, QPalette::Base, qcolour(colour, widget));
-}
-
-void TControl::SetFont(const std::string &name, int height, TColor colour) {
-    QFont font = handle_->widget->font();
-    // A missing face falls back to the desktop's sans font.
-    font.setFamilies({QString::fromStdString(name), QStringLiteral("Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
-    if (height < 0)
-        font.setPixelSize(-height);
-    else if (height > 0)
-        font.setPixelSize(height);
-    handle_->widget->setFont(font);
-    setrole(*handle_->widget, QPalette::WindowText, qcolour(colour, *handle_->widget));
-    setrole(*handle_->widget, QPalette::Text, qcolour(colour, *handle_->widget));
-}
-
-void TControl::SetAccessibleName(const std::string &name) {
-    handle_->widget->setAccessibleName(QString::fromStdString(name));
-}
-
-void TControl::SetFocus() {
-    handle_->widget->setFocus(Qt::OtherFocusReason);
-}
-
-bool TControl::Focused() const {
-    const QWidget *window = handle_->widget->window();
-    return window->focusWidget() == handle_->widget &&
-           (!window->isActiveWindow() || QApplication::focusWidget() == handle_->widget);
-}
-
-// ---- TForm
-
-TForm::TForm()
-    : TControl(new TControlHandle(new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)),
-               nullptr) {
-    new TabWatch(*handle().widget, handle());
-    SetColor(clBtnFace);
-}
-
-void TForm::Close() {
-    handle().widget->close();
-}
-
-// ---- TPanel
-
-TPanel::TPanel(TControl &parent)
-    : TControl(new TControlHandle(new PanelWidget(parent.handle().widget)), &parent) {
-    describecontrols();
-    auto *panel = static_cast<PanelWidget *>(handle().widget);
-    panel->setFocusPolicy(Qt::NoFocus);
-    panel->clicked = [this] { dispatchevent(OnClick, this); };
-    SetRaised(true);
-    SetColor(clBtnFace);
-}
-
-void TPanel::SetRaised(bool raised) {
-    auto *panel = static_cast<PanelWidget *>(handle().widget);
-    panel->setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
-    panel->setLineWidth(1);
-}
-
-// ---- TLabel
-
-TLabel::TLabel(TControl &parent)
-    : TControl(new TControlHandle(new QLabel(parent.handle().widget)), &parent) {
-    handle().widget->setFocusPolicy(Qt::NoFocus);
-    handle().widget->lower();
-}
-
-void TLabel::SetFocusControl(TControl &control) {
-    auto *label = static_cast<QLabel *>(handle().widget);
-    const QString shown = label->buddy() == nullptr ? label->text() : QString();
-    label->setBuddy(control.handle().widget);
-    if (!shown.isNull()) label->setText(labeltext(*label, shown));
-}
-
-// ---- TEdit
-
-TEdit::TEdit(TControl &parent)
-    : TControl(new TControlHandle(new QLineEdit(parent.handle().widget)), &parent) {
-    auto *edit = static_cast<QLineEdit *>(handle().widget);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString &) {
-        ++textchanges_;
-        dispatchevent(OnChange, this);
-    });
-    QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { pressreturn(*this); });
-    new TabWatch(*edit, handle());
-}
-
-std::string TEdit::Text() const {
-    return static_cast<QLineEdit *>(handle().widget)->text().toStdString();
-}
-
-void TEdit::SetText(const std::string &text) {
-    static_cast<QLineEdit *>(handle().widget)->setText(QString::fromStdString(text));
-}
-
-bool TEdit::ReadOnly() const {
-    return static_cast<QLineEdit *>(handle().widget)->isReadOnly();
-}
-
-void TEdit::SetReadOnly(bool readonly) {
-    static_cast<QLineEdit *>(handle().widget)->setReadOnly(readonly);
-}
-
-void TEdit::SetBorder(bool border) {
-    static_cast<QLineEdit *>(handle().widget)->setFrame(border);
-}
-
-// ---- TMemo and its lines
-
-TMemo::TMemo(TControl &parent)
-    : TControl(new TControlHandle(new QPlainTextEdit(parent.handle().widget)), &parent) {
-    auto *memo = static_cast<QPlainTextEdit *>(handle().widget);
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setFocusPolicy(Qt::NoFocus);
-}
-
-void TMemo::SetBorder(bool border) {
-    static_cast<QPlainTextEdit *>(handle().widget)
-        ->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
-}
-
-// ---- TImage
-
-TImage::TImage(TControl &parent)
-    : TControl(new TControlHandle(new ImageWidget(parent.handle().widget)), &parent) {
-    describecontrols();
-    static_cast<ImageWidget *>(handle().widget)->clicked = [this] { dispatchevent(OnClick, this); };
-}
-
-void TImage::Refresh() {
-    handle().widget->repaint();
 }

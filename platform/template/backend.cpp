@@ -1,7 +1,7 @@
-// The skeleton of a desktop backend: every function and member a backend
-// provides (platform/backend/backend.h), each doing nothing. It is compiled
-// by the test build and linked into nothing, so the list and the backends
-// cannot disagree unseen. A new backend starts as a copy of this file.
+// The skeleton of a desktop backend: every function a backend provides
+// (platform/backend/backend.h), each doing nothing. It is compiled by the
+// test build and linked into nothing, so the list and the backends cannot
+// disagree unseen. A new backend starts as a copy of this file.
 #include "platform/backend/backend.h"
 
 #include "platform/controls.h"
@@ -17,25 +17,17 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
 }
 void TApplication::SetDesktopEntry(const std::string &) {}
 
+// ---- the desktop
+
 TApplication::Desktop *connectdesktop(int &, char **, bool) {
     return nullptr;
 }
-void destroycontrol(TControlHandle *handle) {
-    delete handle;
-}
-void showcaption(TControlHandle &, const std::string &) {}
-int captionwidth(const TControlHandle &) {
+void installquitkey() {}
+void forgetquitrequest() {}
+int runeventloop() {
     return 0;
 }
-void showline(TControlHandle &, const std::string &, bool) {}
-void showcanvas(TControlHandle &, const TCanvas &) {}
-void describecontrol(TControlHandle &, const std::string &) {}
-void selecttext(TControlHandle &) {}
-void centrewindow(TControlHandle &) {}
-void raisewindow(TControlHandle &) {}
-TRect shownplace(const TControlHandle &) {
-    return {};
-}
+void runeventsfor(int) {}
 // The desktop's boxes; this one shows none.
 class NoBoxes : public MessageSink {
   public:
@@ -45,70 +37,42 @@ MessageSink &modalboxes() {
     static NoBoxes none;
     return none;
 }
-void installquitkey() {}
-void forgetquitrequest() {}
-int runeventloop() {
-    return 0;
-}
-void runeventsfor(int) {}
 
-// ---- the controls' members
+// ---- the controls
 
-int TControl::Left() const {
+TControlHandle *makecontrol(controlkind, TControlHandle *) {
+    return new TControlHandle;
+}
+void destroycontrol(TControlHandle *control) {
+    delete control;
+}
+void placecontrol(TControlHandle &, int, int, int, int) {}
+void showcontrol(TControlHandle &, bool) {}
+void enablecontrol(TControlHandle &, bool) {}
+void showcursor(TControlHandle &, TCursor) {}
+void showcolour(TControlHandle &, TColor) {}
+void showfont(TControlHandle &, const std::string &, int, TColor) {}
+void namecontrol(TControlHandle &, const std::string &) {}
+void describecontrol(TControlHandle &, const std::string &) {}
+void showborder(TControlHandle &, bool) {}
+int showcaption(TControlHandle &, const std::string &) {
     return 0;
 }
-int TControl::Top() const {
-    return 0;
-}
-int TControl::Width() const {
-    return 0;
-}
-int TControl::Height() const {
-    return 0;
-}
-void TControl::SetBounds(int, int, int, int) {}
-void TControl::SetVisible(bool visible) {
-    visible_ = visible;
-}
-bool TControl::Enabled() const {
-    return true;
-}
-void TControl::SetEnabled(bool) {}
-void TControl::SetCursor(TCursor cursor) {
-    cursor_ = cursor;
-}
-void TControl::SetColor(TColor colour) {
-    colour_ = colour;
-}
-void TControl::SetFont(const std::string &, int, TColor) {}
-void TControl::SetAccessibleName(const std::string &) {}
-void TControl::SetFocus() {}
-bool TControl::Focused() const {
+void labelfield(TControlHandle &, TControlHandle &) {}
+void showtext(TControlHandle &, const std::string &) {}
+void showreadonly(TControlHandle &, bool) {}
+void selecttext(TControlHandle &) {}
+void showline(TControlHandle &, const std::string &, bool) {}
+void showcanvas(TControlHandle &, const TCanvas &) {}
+void repaint(TControlHandle &) {}
+void focuscontrol(TControlHandle &) {}
+bool hasfocus(const TControlHandle &) {
     return false;
 }
-
-TForm::TForm() : TControl(new TControlHandle, nullptr) {}
-void TForm::Close() {}
-
-TPanel::TPanel(TControl &parent) : TControl(new TControlHandle, &parent) {}
-void TPanel::SetRaised(bool) {}
-
-TLabel::TLabel(TControl &parent) : TControl(new TControlHandle, &parent) {}
-void TLabel::SetFocusControl(TControl &) {}
-
-TEdit::TEdit(TControl &parent) : TControl(new TControlHandle, &parent) {}
-std::string TEdit::Text() const {
+TPoint centrewindow(TControlHandle &, int, int) {
     return {};
 }
-void TEdit::SetText(const std::string &) {}
-bool TEdit::ReadOnly() const {
-    return false;
+void closewindow(TControlHandle &) {}
+TRect shownplace(const TControlHandle &) {
+    return {};
 }
-void TEdit::SetReadOnly(bool) {}
-void TEdit::SetBorder(bool) {}
-
-TMemo::TMemo(TControl &parent) : TControl(new TControlHandle, &parent) {}
-void TMemo::SetBorder(bool) {}
-
-TImage::TImage(TControl &parent) : TControl(new TControlHandle, &parent) {}
-void TImage::Refresh() {}

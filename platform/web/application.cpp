@@ -7,7 +7,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/quitkey.h"
-#include "platform/backend/tabkey.h"
+#include "platform/backend/entries.h"
 #include "platform/web/controlhandle.h"
 #include "platform/web/desktop.h"
 
@@ -73,22 +73,22 @@ int endnow() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int quorvex_click(TControlHandle *control) {
-    if (control->clicked) control->clicked();
+    controlclicked(*control);
     return endnow();
 }
 
 EMSCRIPTEN_KEEPALIVE int quorvex_changed(TControlHandle *control) {
-    if (control->changed) control->changed();
+    fieldtyped(*control, pagetext(control));
     return endnow();
 }
 
 EMSCRIPTEN_KEEPALIVE int quorvex_return(TControlHandle *control) {
-    if (control->returned) control->returned();
+    pressreturn(*control);
     return endnow();
 }
 
 // The Tab key, pressed in a field or in its window itself, with Shift or
-// without (platform/backend/tabkey.h).
+// without (platform/backend/entries.h).
 EMSCRIPTEN_KEEPALIVE int quorvex_tab(TControlHandle *at) {
     presstab(*at, false);
     return endnow();

@@ -5,8 +5,6 @@
 #include "platform/web/page.h"
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 class TCanvas;
@@ -30,20 +28,8 @@ struct TControlHandle {
     // the page once it does.
     bool stale = false;
     const TCanvas *canvas = nullptr; // an image's, once made (showcanvas)
-    // An image's picture as the page takes it (TImage::Refresh).
+    // An image's picture as the page takes it (repaint).
     std::vector<std::uint32_t> pagepixels;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool enabled = true;
-    bool readonly = false;
     bool unseen = false;                   // a label out of sight, kept from a screen reader
     const TControlHandle *names = nullptr; // the field a label names
-    // What the page's events run: a click on a panel or an image, the
-    // player's change of a field's text, Return in a field.
-    std::function<void()> clicked;
-    std::function<void()> changed;
-    // Return in a field: clicks the window's default panel, if any.
-    std::function<void()> returned;
 };

@@ -1,12 +1,11 @@
 // The browser backend (WebAssembly, Emscripten): each control an element of
-// the page (page.js), shown from what the shared layer keeps
+// the page (page.js), showing what the shared controls keep
 // (platform/backend/backend.h). Its differences are in docs/browser.md.
 #include "platform/controls.h"
 
 #include "platform/application.h"
 #include "platform/backend/backend.h"
-#include "platform/backend/returnkey.h"
-#include "platform/backend/tabkey.h"
+#include "platform/backend/entries.h"
 #include "platform/web/controlhandle.h"
 #include "platform/web/desktop.h"
 
@@ -26,10 +25,6 @@ std::string csscolour(TColor colour) {
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour & 0xFFu, (colour >> 8) & 0xFFu,
                   (colour >> 16) & 0xFFu);
     return text;
-}
-
-void place(TControlHandle &control) {
-    page_place(&control, control.left, control.top, control.width, control.height);
 }
 
 // Whether the page shows the control: it and every control it lies in are
@@ -114,8 +109,9 @@ void hideunseenlabels(const TControl &control, const TControl &window) {
     }
 }
 
-void hideunseenlabelsofwindow(const TControl &control) {
-    const TControl *window = &control;
+void hideunseenlabelsofwindow(const TControlHandle &control) {
+    const TControl *window = controlof(control);
+    if (window == nullptr) return;
     while (window->Parent() != nullptr)
         window = window->Parent();
     hideunseenlabels(*window, *window);
@@ -124,8 +120,7 @@ void hideunseenlabelsofwindow(const TControl &control) {
 // Copies to the page the pictures painted in the control, or inside it,
 // while the page did not show them.
 void copystale(TControl &control) {
-    auto *image = dynamic_cast<TImage *>(&control);
-    if (image != nullptr && image->handle().stale) image->Refresh();
+    if (control.handle().stale) repaint(control.handle());
     for (TControl *child : control.children())
         copystale(*child);
 }
@@ -140,18 +135,104 @@ std::string pagetext(const TControlHandle *control) {
     return copied;
 }
 
-// ---- the backend's own
+// ---- making and ending
 
-void destroycontrol(TControlHandle *handle) {
-    delete handle;
+namespace {
+
+pagekind shownas(controlkind kind) {
+    switch (kind) {
+    case controlkind::window: return pagekind::window;
+    case controlkind::panel: return pagekind::panel;
+    case controlkind::label: return pagekind::label;
+    case controlkind::edit: return pagekind::edit;
+    case controlkind::memo: return pagekind::memo;
+    case controlkind::image: break;
+    }
+    return pagekind::image;
 }
 
-void showcaption(TControlHandle &control, const std::string &shown) {
+} // namespace
+
+TControlHandle *makecontrol(controlkind kind, TControlHandle *parent) {
+    return new TControlHandle(shownas(kind), parent);
+}
+
+void destroycontrol(TControlHandle *control) {
+    delete control;
+}
+
+// ---- what the controls keep, shown
+
+void placecontrol(TControlHandle &control, int left, int top, int width, int height) {
+    page_place(&control, left, top, width, height);
+    hideunseenlabelsofwindow(control);
+}
+
+// A window shown takes the keyboard, into its first field where the game
+// gave it none.
+void showcontrol(TControlHandle &control, bool visible) {
+    control.shown = visible;
+    TControl *shown = controlof(control);
+    const auto *window = dynamic_cast<const TForm *>(shown);
+    const TControl *first = window != nullptr ? firstfield(*window) : nullptr;
+    page_show(&control, visible ? 1 : 0, first != nullptr ? &first->handle() : nullptr);
+    if (visible && shown != nullptr) copystale(*shown);
+    hideunseenlabelsofwindow(control);
+}
+
+void enablecontrol(TControlHandle &control, bool enabled) {
+    page_enable(&control, enabled ? 1 : 0);
+}
+
+void showcursor(TControlHandle &control, TCursor cursor) {
+    page_style(&control, "cursor", cursor == crHandPoint ? "pointer" : "");
+}
+
+void showcolour(TControlHandle &control, TColor colour) {
+    pagestyle(&control, "background-color", csscolour(colour));
+}
+
+void showfont(TControlHandle &control, const std::string &name, int height, TColor colour) {
+    // A missing face falls back to the browser's sans-serif.
+    pagestyle(&control, "font-family", "\"" + name + "\", sans-serif");
+    if (height != 0) pagestyle(&control, "font-size", std::to_string(std::abs(height)) + "px");
+    pagestyle(&control, "color", csscolour(colour));
+}
+
+void namecontrol(TControlHandle &control, const std::string &name) {
+    page_attribute(&control, "aria-label", name.c_str());
+}
+
+void describecontrol(TControlHandle &control, const std::string &description) {
+    page_attribute(&control, "aria-description", description.c_str());
+}
+
+void showborder(TControlHandle &control, bool border) {
+    page_attribute(&control, control.kind == pagekind::panel ? "data-raised" : "data-border",
+                   border ? "yes" : "no");
+}
+
+int showcaption(TControlHandle &control, const std::string &shown) {
     pagesettext(&control, shown);
+    return control.kind == pagekind::label ? page_textwidth(&control) : 0;
 }
 
-int captionwidth(const TControlHandle &label) {
-    return page_textwidth(&label);
+void labelfield(TControlHandle &label, TControlHandle &field) {
+    label.names = &field;
+    page_labelfor(&label, &field);
+}
+
+// The page raises no input event for a value the program sets.
+void showtext(TControlHandle &field, const std::string &text) {
+    pagesettext(&field, text);
+}
+
+void showreadonly(TControlHandle &field, bool readonly) {
+    page_readonly(&field, readonly ? 1 : 0);
+}
+
+void selecttext(TControlHandle &field) {
+    page_select(&field);
 }
 
 void showline(TControlHandle &memo, const std::string &line, bool first) {
@@ -162,207 +243,55 @@ void showcanvas(TControlHandle &image, const TCanvas &canvas) {
     image.canvas = &canvas;
 }
 
-void describecontrol(TControlHandle &control, const std::string &description) {
-    page_attribute(&control, "aria-description", description.c_str());
+// A picture the page does not show is not copied to it, as a desktop does
+// not paint a hidden window: it is copied once shown (copystale).
+void repaint(TControlHandle &image) {
+    const TCanvas *canvas = image.canvas;
+    if (canvas == nullptr) return;
+    if (!onpage(image)) {
+        image.stale = true;
+        return;
+    }
+    image.stale = false;
+    const int width = canvas->Width(), height = canvas->Height();
+    const int stride =
+        height > 1 ? static_cast<int>(canvas->ScanLine(1) - canvas->ScanLine(0)) : width;
+    std::vector<std::uint32_t> &out = image.pagepixels;
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)));
+    topage(*canvas, out.data());
+    page_paint(&image, canvas->ScanLine(0), stride, out.data(), width, height);
 }
 
-void selecttext(TControlHandle &field) {
-    page_select(&field);
+void focuscontrol(TControlHandle &control) {
+    page_focus(&control);
 }
 
-void centrewindow(TControlHandle &window) {
+bool hasfocus(const TControlHandle &control) {
+    return page_focused(&control) != 0;
+}
+
+// ---- windows
+
+TPoint centrewindow(TControlHandle &window, int width, int height) {
     int screen[4];
     page_screen(screen);
-    const TRect at = centredon(rectof(screen), window.width, window.height);
-    window.left = at.Left;
-    window.top = at.Top;
-    place(window);
+    const TRect at = centredon(rectof(screen), width, height);
+    page_place(&window, at.Left, at.Top, width, height);
+    return {at.Left, at.Top};
 }
 
-void raisewindow(TControlHandle &) {}
+// The program ends with its main window, once the event that closed it is
+// done.
+void closewindow(TControlHandle &window) {
+    TControl *form = controlof(window);
+    if (form == nullptr) return;
+    form->Hide();
+    auto *desktop = TApplication::Desktop::current();
+    if (form == Application.MainForm && desktop != nullptr) desktop->ending = true;
+}
 
 TRect shownplace(const TControlHandle &control) {
     int place[4];
     if (page_rect(&control, place) == 0) return {};
     return rectof(place);
-}
-
-// ---- TControl
-
-int TControl::Left() const {
-    return handle_->left;
-}
-int TControl::Top() const {
-    return handle_->top;
-}
-int TControl::Width() const {
-    return handle_->width;
-}
-int TControl::Height() const {
-    return handle_->height;
-}
-void TControl::SetBounds(int left, int top, int width, int height) {
-    handle_->left = left;
-    handle_->top = top;
-    handle_->width = std::max(width, 0);
-    handle_->height = std::max(height, 0);
-    place(*handle_);
-    hideunseenlabelsofwindow(*this);
-}
-
-void TControl::SetVisible(bool visible) {
-    visible_ = visible;
-    handle_->shown = visible;
-    // A window shown takes the keyboard, into its first field where the
-    // game gave it none.
-    const auto *window = dynamic_cast<const TForm *>(this);
-    const TControl *first = window != nullptr ? firstfield(*window) : nullptr;
-    page_show(handle_, visible ? 1 : 0, first != nullptr ? &first->handle() : nullptr);
-    if (visible) copystale(*this);
-    hideunseenlabelsofwindow(*this);
-}
-
-bool TControl::Enabled() const {
-    return handle_->enabled;
-}
-void TControl::SetEnabled(bool enabled) {
-    handle_->enabled = enabled;
-    page_enable(handle_, enabled ? 1 : 0);
-}
-
-void TControl::SetCursor(TCursor cursor) {
-    cursor_ = cursor;
-    page_style(handle_, "cursor", cursor == crHandPoint ? "pointer" : "");
-}
-
-void TControl::SetColor(TColor colour) {
-    colour_ = colour;
-    pagestyle(handle_, "background-color", csscolour(colour));
-}
-
-void TControl::SetFont(const std::string &name, int height, TColor colour) {
-    // A missing face falls back to the browser's sans-serif.
-    pagestyle(handle_, "font-family", "\"" + name + "\", sans-serif");
-    if (height != 0) pagestyle(handle_, "font-size", std::to_string(std::abs(height)) + "px");
-    pagestyle(handle_, "color", csscolour(colour));
-}
-
-void TControl::SetAccessibleName(const std::string &name) {
-    page_attribute(handle_, "aria-label", name.c_str());
-}
-
-void TControl::SetFocus() {
-    page_focus(handle_);
-}
-
-bool TControl::Focused() const {
-    return page_focused(handle_) != 0;
-}
-
-// ---- TForm
-
-TForm::TForm() : TControl(new TControlHandle(pagekind::window, nullptr), nullptr) {
-    SetColor(clBtnFace);
-}
-
-// The program ends with its main window, once the event that closed it is
-// done.
-void TForm::Close() {
-    Hide();
-    auto *desktop = TApplication::Desktop::current();
-    if (this == Application.MainForm && desktop != nullptr) desktop->ending = true;
-}
-
-// ---- TPanel
-
-TPanel::TPanel(TControl &parent)
-    : TControl(new TControlHandle(pagekind::panel, &parent.handle()), &parent) {
-    handle().clicked = [this] { dispatchevent(OnClick, this); };
-    SetRaised(true);
-    SetColor(clBtnFace);
-}
-
-void TPanel::SetRaised(bool raised) {
-    page_attribute(&handle(), "data-raised", raised ? "yes" : "no");
-}
-
-// ---- TLabel
-
-TLabel::TLabel(TControl &parent)
-    : TControl(new TControlHandle(pagekind::label, &parent.handle()), &parent) {}
-
-void TLabel::SetFocusControl(TControl &control) {
-    handle().names = &control.handle();
-    page_labelfor(&handle(), &control.handle());
-}
-
-// ---- TEdit
-
-TEdit::TEdit(TControl &parent)
-    : TControl(new TControlHandle(pagekind::edit, &parent.handle()), &parent) {
-    handle().changed = [this] {
-        ++textchanges_;
-        dispatchevent(OnChange, this);
-    };
-    handle().returned = [this] { pressreturn(*this); };
-}
-
-std::string TEdit::Text() const {
-    return pagetext(&handle());
-}
-
-// The change event runs before SetText returns, as the player's typing runs
-// it; a text that is already the field's changes nothing.
-void TEdit::SetText(const std::string &text) {
-    if (text == Text()) return;
-    pagesettext(&handle(), text);
-    handle().changed();
-}
-
-bool TEdit::ReadOnly() const {
-    return handle().readonly;
-}
-
-void TEdit::SetReadOnly(bool readonly) {
-    handle().readonly = readonly;
-    page_readonly(&handle(), readonly ? 1 : 0);
-}
-
-void TEdit::SetBorder(bool border) {
-    page_attribute(&handle(), "data-border", border ? "yes" : "no");
-}
-
-// ---- TMemo and its lines
-
-TMemo::TMemo(TControl &parent)
-    : TControl(new TControlHandle(pagekind::memo, &parent.handle()), &parent) {}
-
-void TMemo::SetBorder(bool border) {
-    page_attribute(&handle(), "data-border", border ? "yes" : "no");
-}
-
-// ---- TImage
-
-TImage::TImage(TControl &parent)
-    : TControl(new TControlHandle(pagekind::image, &parent.handle()), &parent) {
-    handle().clicked = [this] { dispatchevent(OnClick, this); };
-}
-
-// A picture the page does not show is not copied to it, as a desktop does
-// not paint a hidden window: it is copied once shown (copystale).
-void TImage::Refresh() {
-    const TCanvas *canvas = handle().canvas;
-    if (canvas == nullptr) return;
-    if (!onpage(handle())) {
-        handle().stale = true;
-        return;
-    }
-    handle().stale = false;
-    const int width = canvas->Width(), height = canvas->Height();
-    const int stride =
-        height > 1 ? static_cast<int>(canvas->ScanLine(1) - canvas->ScanLine(0)) : width;
-    std::vector<std::uint32_t> &out = handle().pagepixels;
-    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)));
-    topage(*canvas, out.data());
-    page_paint(&handle(), canvas->ScanLine(0), stride, out.data(), width, height);
 }

@@ -3,11 +3,9 @@
 // Windows does not keep for us. The backend and the test support on Windows
 // see this file (testsupport/win32/testaccess.h).
 #include "platform/colour.h"
-#include "platform/win32/programtext.h"
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,7 +16,6 @@ namespace win32 {
 
 // A left click: the button went down inside and came up inside.
 struct Clicks {
-    std::function<void()> clicked;
     bool pressed = false; // the button went down inside
 };
 
@@ -30,14 +27,9 @@ struct PanelPart {
 };
 struct LabelPart {};
 struct EditPart {
-    ProgramText programtext;
-    std::function<void()> changed;
-    // Return in the field: true when it clicked the window's default panel.
-    std::function<bool()> returned;
+    bool setting = false; // the program is setting the text: no typing
 };
-struct MemoPart {
-    bool enabled = true; // as the game set it; Windows never disables the log
-};
+struct MemoPart {};
 struct ImagePart {
     const TCanvas *canvas = nullptr; // the bitmap, once made
     Clicks clicks;

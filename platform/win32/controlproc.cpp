@@ -1,8 +1,10 @@
 // The window procedure of our own class: paint, colour the fields inside,
 // click, keep the focus, answer screen readers, close.
+#include "platform/backend/entries.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/windowprocs.h"
+#include "platform/win32/wintext.h"
 
 namespace win32 {
 
@@ -24,7 +26,7 @@ LRESULT click(HWND window, TControlHandle &handle, UINT message, LPARAM lparam) 
     RECT area;
     GetClientRect(window, &area);
     const POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
-    if (waspressed && PtInRect(&area, at) && clicks->clicked) clicks->clicked();
+    if (waspressed && PtInRect(&area, at)) controlclicked(handle);
     return 0;
 }
 
@@ -47,11 +49,12 @@ LRESULT CALLBACK controlproc(HWND window, UINT message, WPARAM wparam, LPARAM lp
         break;
     case WM_COMMAND:
         if (HIWORD(wparam) == EN_CHANGE) {
-            // Sent before SetWindowText or the typed key returns: the change
-            // event runs at once.
-            TControlHandle *field = handleofwindow(reinterpret_cast<HWND>(lparam));
-            EditPart *edit = field != nullptr ? field->as<EditPart>() : nullptr;
-            if (edit != nullptr && edit->changed) edit->changed();
+            // Sent before the typed key returns: the change event runs at
+            // once.
+            const TControlHandle *field = handleofwindow(reinterpret_cast<HWND>(lparam));
+            const EditPart *edit = field != nullptr ? field->as<EditPart>() : nullptr;
+            if (edit != nullptr && !edit->setting)
+                fieldtyped(*field, narrow(windowtext(field->window)));
             return 0;
         }
         break;

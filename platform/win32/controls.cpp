@@ -1,10 +1,9 @@
 // The Win32 backend (Windows, cross-built with MinGW-w64): each control a
-// window of the plain Win32 API, shown from what the shared layer keeps
+// window of the plain Win32 API, showing what the shared controls keep
 // (platform/backend/backend.h). Its differences are in docs/windows.md.
 #include "platform/controls.h"
 
 #include "platform/backend/backend.h"
-#include "platform/backend/returnkey.h"
 #include "platform/win32/controlhandle.h"
 #include "platform/win32/controlwindows.h"
 #include "platform/win32/desktop.h"
@@ -25,33 +24,169 @@ constexpr DWORD liveregionchanged = 0x8019;
 
 } // namespace
 
-// ---- the backend's own
+// ---- making and ending
 
-void destroycontrol(TControlHandle *handle) {
-    if (handle->window != nullptr) {
-        if (TApplication::Desktop *connected = TApplication::Desktop::current())
-            connected->keyboard.forget(handle->window);
-        forgethandle(*handle);
-        DestroyWindow(handle->window);
+TControlHandle *makecontrol(controlkind kind, TControlHandle *parent) {
+    switch (kind) {
+    case controlkind::window:
+        return madehandle(formwindow(), nullptr, FormPart{});
+    case controlkind::panel:
+        return madehandle(childwindow(controlclass, WS_CLIPCHILDREN, 0, *parent), parent,
+                          PanelPart{});
+    case controlkind::label: {
+        TControlHandle *label = madehandle(childwindow(controlclass, 0, 0, *parent), parent,
+                                           LabelPart{});
+        // Labels lie beneath the other controls.
+        SetWindowPos(label->window, HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return label;
     }
-    delete handle;
+    case controlkind::edit:
+    case controlkind::memo: {
+        const bool field = kind == controlkind::edit;
+        const DWORD style =
+            field ? WS_TABSTOP | ES_AUTOHSCROLL : ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL;
+        TControlHandle *edit =
+            madehandle(childwindow(L"EDIT", style, WS_EX_CLIENTEDGE, *parent), parent,
+                       field ? ControlPart{EditPart{}} : ControlPart{MemoPart{}});
+        watchedit(edit->window);
+        SendMessageW(edit->window, WM_SETFONT, reinterpret_cast<WPARAM>(edit->textfont()), FALSE);
+        return edit;
+    }
+    case controlkind::image:
+        return madehandle(childwindow(controlclass, 0, 0, *parent), parent, ImagePart{});
+    }
+    return nullptr;
 }
 
-// The window keeps its text, and paints it from there (painting.cpp).
-void showcaption(TControlHandle &control, const std::string &shown) {
-    SetWindowTextW(control.window, widen(shown).c_str());
+void destroycontrol(TControlHandle *control) {
+    if (control->window != nullptr) {
+        if (TApplication::Desktop *connected = TApplication::Desktop::current())
+            connected->keyboard.forget(control->window);
+        forgethandle(*control);
+        DestroyWindow(control->window);
+    }
+    delete control;
+}
+
+// ---- what the controls keep, shown
+
+// Each of the four is scaled on its own, so an edge may stand a screen
+// pixel off the sum of two (pixelscale.h).
+void placecontrol(TControlHandle &control, int left, int top, int width, int height) {
+    SetWindowPos(control.window, nullptr, screenpixels(left), screenpixels(top),
+                 screenpixels(width), screenpixels(height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void showcontrol(TControlHandle &control, bool visible) {
+    if (visible && control.as<FormPart>() != nullptr) {
+        ShowWindow(control.window, SW_SHOWNORMAL);
+        SetForegroundWindow(control.window);
+    } else
+        ShowWindow(control.window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+// A disabled log would draw its text grey whatever its colours; it takes
+// no focus and no input anyway, so it stays enabled for Windows.
+void enablecontrol(TControlHandle &control, bool enabled) {
+    if (control.as<MemoPart>() == nullptr) EnableWindow(control.window, enabled ? TRUE : FALSE);
+}
+
+void showcursor(TControlHandle &control, TCursor cursor) {
+    control.handcursor = cursor == crHandPoint;
+}
+
+void showcolour(TControlHandle &control, TColor colour) {
+    control.hascolour = true;
+    control.colour = colour;
+    if (control.brush != nullptr) DeleteObject(control.brush);
+    control.brush = nullptr;
     InvalidateRect(control.window, nullptr, TRUE);
 }
 
-int captionwidth(const TControlHandle &label) {
-    const std::wstring text = windowtext(label.window);
-    HDC dc = GetDC(label.window);
-    const HGDIOBJ previous = SelectObject(dc, label.textfont());
+void showfont(TControlHandle &control, const std::string &name, int height, TColor colour) {
+    // A missing face falls back to a sans face of the desktop's choosing.
+    const HFONT font = CreateFontW(screenpixels(height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, widen(name).c_str());
+    if (control.font != nullptr) DeleteObject(control.font);
+    control.font = font;
+    control.textcolour = colour;
+    SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // Controls inside without a font of their own take this one.
+    EnumChildWindows(
+        control.window,
+        [](HWND child, LPARAM) -> BOOL {
+            if (const TControlHandle *inner = handleofwindow(child); inner != nullptr) {
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(inner->textfont()), TRUE);
+                InvalidateRect(child, nullptr, TRUE);
+            }
+            return TRUE;
+        },
+        0);
+    InvalidateRect(control.window, nullptr, TRUE);
+}
+
+void namecontrol(TControlHandle &control, const std::string &name) {
+    control.accessiblename = name;
+}
+
+// A change is told to whoever listens for Windows' accessibility events.
+void describecontrol(TControlHandle &control, const std::string &description) {
+    control.accessibledescription = description;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control.window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void showborder(TControlHandle &control, bool border) {
+    if (PanelPart *panel = control.as<PanelPart>()) {
+        panel->raised = border;
+        InvalidateRect(control.window, nullptr, TRUE);
+    } else
+        setborder(control.window, border);
+}
+
+// The window keeps its text, and paints it from there (painting.cpp).
+int showcaption(TControlHandle &control, const std::string &shown) {
+    const std::wstring text = widen(shown);
+    SetWindowTextW(control.window, text.c_str());
+    InvalidateRect(control.window, nullptr, TRUE);
+    HDC dc = GetDC(control.window);
+    const HGDIOBJ previous = SelectObject(dc, control.textfont());
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
-    ReleaseDC(label.window, dc);
+    ReleaseDC(control.window, dc);
     return gamepixelscovering(size.cx, desktopdpi());
+}
+
+void labelfield(TControlHandle &label, TControlHandle &field) {
+    field.label = label.window;
+}
+
+// A window's text ends at its first NUL: it shows that much, and the
+// layer keeps the whole. Its change notice while this runs is the
+// program's own, not the player's.
+void showtext(TControlHandle &field, const std::string &text) {
+    EditPart &edit = *field.as<EditPart>();
+    const std::wstring wide = widen(text);
+    const std::wstring shown = wide.substr(0, wide.find(L'\0'));
+    if (shown == windowtext(field.window)) return;
+    edit.setting = true;
+    SetWindowTextW(field.window, shown.c_str());
+    // The caret after the text, as the player would leave it typing it.
+    const auto end = static_cast<WPARAM>(shown.size());
+    SendMessageW(field.window, EM_SETSEL, end, static_cast<LPARAM>(end));
+    edit.setting = false;
+}
+
+// Windows restyles the window even when nothing changes, and under Wine
+// each restyling asks the window server: the layer asks only for a change.
+void showreadonly(TControlHandle &field, bool readonly) {
+    SendMessageW(field.window, EM_SETREADONLY, readonly ? TRUE : FALSE, 0);
+}
+
+void selecttext(TControlHandle &field) {
+    SendMessageW(field.window, EM_SETSEL, 0, -1);
 }
 
 void showline(TControlHandle &memo, const std::string &line, bool first) {
@@ -70,30 +205,38 @@ void showcanvas(TControlHandle &image, const TCanvas &canvas) {
     image.as<ImagePart>()->canvas = &canvas;
 }
 
-// A change is told to whoever listens for Windows' accessibility events.
-void describecontrol(TControlHandle &control, const std::string &description) {
-    control.accessibledescription = description;
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control.window, OBJID_CLIENT, CHILDID_SELF);
+// A view that is hidden, or inside a hidden window, puts nothing on the
+// screen: it is painted whole from the canvas when it shows again. The test
+// costs nothing, where invalidating and updating ask the window system each
+// time.
+void repaint(TControlHandle &image) {
+    if (!IsWindowVisible(image.window)) return;
+    InvalidateRect(image.window, nullptr, FALSE);
+    UpdateWindow(image.window);
 }
 
-void selecttext(TControlHandle &field) {
-    SendMessageW(field.window, EM_SETSEL, 0, -1);
+void focuscontrol(TControlHandle &control) {
+    desktop().keyboard.want(control.window);
 }
+
+bool hasfocus(const TControlHandle &control) {
+    return focuswindow() == control.window;
+}
+
+// ---- windows
 
 // In screen pixels, so the window stands where the rule says at any density.
-void centrewindow(TControlHandle &window) {
+TPoint centrewindow(TControlHandle &window, int width, int height) {
     RECT desktop;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
-    const RECT bounds = boundsinparent(window.window);
-    const TRect at =
-        centredon(rectof(desktop), bounds.right - bounds.left, bounds.bottom - bounds.top);
+    const TRect at = centredon(rectof(desktop), screenpixels(width), screenpixels(height));
     SetWindowPos(window.window, nullptr, at.Left, at.Top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {gamepixels(at.Left), gamepixels(at.Top)};
 }
 
-void raisewindow(TControlHandle &window) {
-    ShowWindow(window.window, SW_SHOWNORMAL);
-    SetForegroundWindow(window.window);
+void closewindow(TControlHandle &window) {
+    SendMessageW(window.window, WM_CLOSE, 0, 0);
 }
 
 TRect shownplace(const TControlHandle &control) {
@@ -101,215 +244,4 @@ TRect shownplace(const TControlHandle &control) {
     RECT area;
     GetWindowRect(control.window, &area);
     return rectof(area);
-}
-
-// ---- TControl
-
-// Each of the four is scaled on its own, so each reads back as the game set
-// it; an edge may stand a screen pixel off the sum of two (pixelscale.h).
-int TControl::Left() const {
-    return gamepixels(boundsinparent(handle_->window).left);
-}
-int TControl::Top() const {
-    return gamepixels(boundsinparent(handle_->window).top);
-}
-int TControl::Width() const {
-    const RECT bounds = boundsinparent(handle_->window);
-    return gamepixels(bounds.right - bounds.left);
-}
-int TControl::Height() const {
-    const RECT bounds = boundsinparent(handle_->window);
-    return gamepixels(bounds.bottom - bounds.top);
-}
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-    SetWindowPos(handle_->window, nullptr, screenpixels(left), screenpixels(top),
-                 screenpixels(std::max(width, 0)), screenpixels(std::max(height, 0)),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void TControl::SetVisible(bool visible) {
-    visible_ = visible;
-    ShowWindow(handle_->window, visible ? SW_SHOWNA : SW_HIDE);
-}
-
-bool TControl::Enabled() const {
-    if (const MemoPart *memo = handle_->as<MemoPart>()) return memo->enabled;
-    return IsWindowEnabled(handle_->window) != FALSE;
-}
-void TControl::SetEnabled(bool enabled) {
-    // A disabled log would draw its text grey whatever its colours; it takes
-    // no focus and no input anyway, so it stays enabled for Windows.
-    if (MemoPart *memo = handle_->as<MemoPart>())
-        memo->enabled = enabled;
-    else
-        EnableWindow(handle_->window, enabled ? TRUE : FALSE);
-}
-
-void TControl::SetCursor(TCursor cursor) {
-    cursor_ = cursor;
-    handle_->handcursor = cursor == crHandPoint;
-}
-
-void TControl::SetColor(TColor colour) {
-    colour_ = colour;
-    handle_->hascolour = true;
-    handle_->colour = colour;
-    if (handle_->brush != nullptr) DeleteObject(handle_->brush);
-    handle_->brush = nullptr;
-    InvalidateRect(handle_->window, nullptr, TRUE);
-}
-
-void TControl::SetFont(const std::string &name, int height, TColor colour) {
-    // A missing face falls back to a sans face of the desktop's choosing.
-    const HFONT font = CreateFontW(screenpixels(height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                   DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, widen(name).c_str());
-    if (handle_->font != nullptr) DeleteObject(handle_->font);
-    handle_->font = font;
-    handle_->textcolour = colour;
-    SendMessageW(handle_->window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    // Controls inside without a font of their own take this one.
-    EnumChildWindows(
-        handle_->window,
-        [](HWND child, LPARAM) -> BOOL {
-            if (const TControlHandle *inner = handleofwindow(child); inner != nullptr) {
-                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(inner->textfont()), TRUE);
-                InvalidateRect(child, nullptr, TRUE);
-            }
-            return TRUE;
-        },
-        0);
-    InvalidateRect(handle_->window, nullptr, TRUE);
-}
-
-void TControl::SetAccessibleName(const std::string &name) {
-    handle_->accessiblename = name;
-}
-
-void TControl::SetFocus() {
-    desktop().keyboard.want(handle_->window);
-}
-
-bool TControl::Focused() const {
-    return focuswindow() == handle_->window;
-}
-
-// ---- TForm
-
-TForm::TForm() : TControl(madehandle(formwindow(), nullptr, FormPart{}), nullptr) {
-    SetColor(clBtnFace);
-}
-
-void TForm::Close() {
-    SendMessageW(handle().window, WM_CLOSE, 0, 0);
-}
-
-// ---- TPanel
-
-TPanel::TPanel(TControl &parent)
-    : TControl(madehandle(childwindow(controlclass, WS_CLIPCHILDREN, 0, parent.handle()),
-                          &parent.handle(), PanelPart{}),
-               &parent) {
-    handle().clicks()->clicked = [this] { dispatchevent(OnClick, this); };
-    SetRaised(true);
-    SetColor(clBtnFace);
-}
-
-void TPanel::SetRaised(bool raised) {
-    handle().as<PanelPart>()->raised = raised;
-    InvalidateRect(handle().window, nullptr, TRUE);
-}
-
-// ---- TLabel
-
-TLabel::TLabel(TControl &parent)
-    : TControl(madehandle(childwindow(controlclass, 0, 0, parent.handle()), &parent.handle(),
-                          LabelPart{}),
-               &parent) {
-    SetWindowPos(handle().window, HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void TLabel::SetFocusControl(TControl &control) {
-    control.handle().label = handle().window;
-}
-
-// ---- TEdit
-
-TEdit::TEdit(TControl &parent)
-    : TControl(madehandle(childwindow(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                                      parent.handle()),
-                          &parent.handle(), EditPart{}),
-               &parent) {
-    watchedit(handle().window);
-    SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
-    handle().as<EditPart>()->changed = [this] {
-        handle().as<EditPart>()->programtext.windowchanged();
-        ++textchanges_;
-        dispatchevent(OnChange, this);
-    };
-    handle().as<EditPart>()->returned = [this] { return pressreturn(*this); };
-}
-
-std::string TEdit::Text() const {
-    return narrow(handle().as<EditPart>()->programtext.text(handle().window));
-}
-
-void TEdit::SetText(const std::string &text) {
-    const std::wstring wide = widen(text);
-    EditPart &edit = *handle().as<EditPart>();
-    // As with typing, setting the text it already has is no change.
-    if (wide == edit.programtext.text(handle().window)) return;
-    edit.programtext.set(handle().window, wide, edit.changed);
-}
-
-bool TEdit::ReadOnly() const {
-    return (GetWindowLongPtrW(handle().window, GWL_STYLE) & ES_READONLY) != 0;
-}
-
-void TEdit::SetReadOnly(bool readonly) {
-    // Windows restyles the window even when nothing changes, and under Wine
-    // each restyling asks the window server: a field locked or unlocked
-    // twice over, as a command does, costs that only once.
-    if (ReadOnly() == readonly) return;
-    SendMessageW(handle().window, EM_SETREADONLY, readonly ? TRUE : FALSE, 0);
-}
-
-void TEdit::SetBorder(bool border) {
-    setborder(handle().window, border);
-}
-
-// ---- TMemo and its lines
-
-TMemo::TMemo(TControl &parent)
-    : TControl(madehandle(childwindow(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                                      WS_EX_CLIENTEDGE, parent.handle()),
-                          &parent.handle(), MemoPart{}),
-               &parent) {
-    watchedit(handle().window);
-    SendMessageW(handle().window, WM_SETFONT, reinterpret_cast<WPARAM>(handle().textfont()), FALSE);
-}
-
-void TMemo::SetBorder(bool border) {
-    setborder(handle().window, border);
-}
-
-// ---- TImage
-
-TImage::TImage(TControl &parent)
-    : TControl(madehandle(childwindow(controlclass, 0, 0, parent.handle()), &parent.handle(),
-                          ImagePart{}),
-               &parent) {
-    handle().clicks()->clicked = [this] { dispatchevent(OnClick, this); };
-}
-
-void TImage::Refresh() {
-    // A view that is hidden, or inside a hidden window, puts nothing on the
-    // screen: it is painted whole from the canvas when it shows again. The
-    // test costs nothing, where invalidating and updating ask the window
-    // system each time.
-    if (!IsWindowVisible(handle().window)) return;
-    InvalidateRect(handle().window, nullptr, FALSE);
-    UpdateWindow(handle().window);
 }

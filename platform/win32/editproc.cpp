@@ -1,5 +1,6 @@
 // Edit fields and the log: their windows are Windows' own, watched here for
 // the focus and their end and, for the log, kept from taking focus or input.
+#include "platform/backend/entries.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/windowprocs.h"
@@ -53,9 +54,7 @@ LRESULT CALLBACK editproc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             connected->keyboard.focused(window);
     // Return in a field clicks the window's default panel, and is spent.
     if (message == WM_KEYDOWN && wparam == VK_RETURN && handle != nullptr)
-        if (const EditPart *edit = handle->as<EditPart>();
-            edit != nullptr && edit->returned && edit->returned())
-            return 0;
+        if (handle->as<EditPart>() != nullptr && pressreturn(*handle)) return 0;
     if (message == WM_GETOBJECT && handle != nullptr)
         if (const LRESULT described = describecontrol(window, wparam, lparam)) return described;
     if (message == WM_NCDESTROY && handle != nullptr) handle->window = nullptr;

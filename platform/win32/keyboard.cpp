@@ -1,6 +1,6 @@
 #include "platform/win32/keyboard.h"
 
-#include "platform/backend/tabkey.h"
+#include "platform/backend/entries.h"
 #include "platform/win32/controlhandle.h"
 #include "platform/win32/desktop.h"
 
@@ -18,7 +18,7 @@ void Keyboard::want(HWND window) {
 }
 
 // The Tab key's key-down goes to the layer's walk of the tab order
-// (platform/backend/tabkey.h).
+// (platform/backend/entries.h).
 bool Keyboard::tab(const MSG &message) const {
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
     const TControlHandle *at = handleofwindow(message.hwnd);

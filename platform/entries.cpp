@@ -1,5 +1,7 @@
-// The Tab key's walk over a window's fields, the same on every desktop.
-#include "platform/backend/tabkey.h"
+// What the player did, as the backends report it: clicks, typing, and the
+// Tab and Return keys' walks over a window's fields, the same on every
+// desktop.
+#include "platform/backend/entries.h"
 
 #include "platform/backend/backend.h"
 #include "platform/controls.h"
@@ -25,10 +27,30 @@ bool within(const std::vector<TControl *> &controls, const TControl *control) {
     return false;
 }
 
-bool takeskeyboard(const TControl &field) {
-    for (const TControl *at = &field; at != nullptr; at = at->Parent())
-        if (!at->Visible()) return false;
-    return field.Enabled();
+// Whether the control can take the keyboard or a click: shown and enabled,
+// with every control it lies in.
+bool takeskeyboard(const TControl &control) {
+    for (const TControl *at = &control; at != nullptr; at = at->Parent())
+        if (!at->Visible() || !at->Enabled()) return false;
+    return true;
+}
+
+// The default panel among the controls, or inside them, that is shown and
+// enabled; nullptr when none is.
+TPanel *defaultpanel(const std::vector<TControl *> &controls) {
+    for (TControl *control : controls) {
+        auto *panel = dynamic_cast<TPanel *>(control);
+        if (panel != nullptr && panel->Default() && takeskeyboard(*panel)) return panel;
+        if (TPanel *inside = defaultpanel(control->children())) return inside;
+    }
+    return nullptr;
+}
+
+TControl *windowof(TControl &control) {
+    TControl *window = &control;
+    while (window->Parent() != nullptr)
+        window = window->Parent();
+    return window;
 }
 
 // The fields of the window's tab order still in it (one may have gone
@@ -42,6 +64,34 @@ std::vector<TControl *> tabfields(const TForm &window) {
 
 } // namespace
 
+TControl *controlof(const TControlHandle &handle) {
+    return controlwith(TControl::windows(), handle);
+}
+
+void controlclicked(const TControlHandle &control) {
+    TControl *clicked = controlof(control);
+    if (auto *panel = dynamic_cast<TPanel *>(clicked))
+        dispatchevent(panel->OnClick, panel);
+    else if (auto *image = dynamic_cast<TImage *>(clicked))
+        dispatchevent(image->OnClick, image);
+}
+
+void fieldtyped(const TControlHandle &field, const std::string &text) {
+    auto *edit = dynamic_cast<TEdit *>(controlof(field));
+    if (edit == nullptr || text == edit->Text()) return;
+    edit->text_ = text;
+    edit->changed();
+}
+
+bool pressreturn(const TControlHandle &field) {
+    TControl *pressed = controlof(field);
+    if (pressed == nullptr) return false;
+    TPanel *panel = defaultpanel(windowof(*pressed)->children());
+    if (panel == nullptr) return false;
+    dispatchevent(panel->OnClick, panel);
+    return true;
+}
+
 const TControl *firstfield(const TForm &window) {
     for (const TControl *field : tabfields(window))
         if (takeskeyboard(*field)) return field;
@@ -49,12 +99,9 @@ const TControl *firstfield(const TForm &window) {
 }
 
 bool presstab(const TControlHandle &at, bool backwards) {
-    TControl *pressed = controlwith(TControl::windows(), at);
+    TControl *pressed = controlof(at);
     if (pressed == nullptr) return false;
-    TControl *window = pressed;
-    while (window->Parent() != nullptr)
-        window = window->Parent();
-    auto *form = dynamic_cast<TForm *>(window);
+    auto *form = dynamic_cast<TForm *>(windowof(*pressed));
     if (form == nullptr) return false;
     const std::vector<TControl *> fields = tabfields(*form);
     if (fields.empty()) return false;
