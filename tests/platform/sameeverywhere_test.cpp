@@ -1,8 +1,9 @@
 // What the game sets reads back and shows the same on every desktop, even
 // text the game itself never sets: the layer keeps it, a desktop only shows
 // it. Lines with line breaks, captions with key marks, a window larger than
-// the work area, the Tab key over fields that cannot take the keyboard, and
-// a field given the text it already holds.
+// the work area, the Tab key over fields that cannot take the keyboard, a
+// field given the text it already holds or emptying itself as keys come,
+// and places.
 #include "support/formfixture.h"
 #include "support/rowname.h"
 #include "testsupport/testdriver.h"
@@ -192,6 +193,44 @@ TEST(SameEverywhere, TheTextAFieldHoldsSetAgainIsNoChange) {
     field.SetText("");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(field.Text(), "");
+}
+
+// A field that empties itself in its change event, as the command field
+// does: each key typed is one change with the letter, then one with the
+// empty text; the program's own text is never reported back as the
+// player's.
+TEST(SameEverywhere, AFieldThatEmptiesItselfSeesEachKeyOnce) {
+    TForm window;
+    TEdit field{window};
+    window.SetBounds(0, 0, 200, 100);
+    field.SetBounds(10, 10, 100, 24);
+    std::vector<std::string> seen;
+    field.OnChange = [&](TObject *) {
+        seen.push_back(field.Text());
+        field.SetText("");
+    };
+    ASSERT_TRUE(testdriver().show(window));
+    field.SetFocus();
+    testdriver().type(field, "wq");
+    EXPECT_EQ(seen, (std::vector<std::string>{"w", "", "q", ""}));
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_EQ(field.TextChanges(), 4u);
+}
+
+// A place reads back as the game set it, whatever the desktop's pixels; a
+// size below 0 is none.
+TEST(SameEverywhere, APlaceReadsBackAsSet) {
+    TForm window;
+    TPanel panel{window};
+    window.SetBounds(0, 0, 301, 203);
+    panel.SetBounds(7, 9, 101, -5);
+    EXPECT_EQ(panel.Left(), 7);
+    EXPECT_EQ(panel.Top(), 9);
+    EXPECT_EQ(panel.Width(), 101);
+    EXPECT_EQ(panel.Height(), 0);
+    panel.SetLeft(-3);
+    EXPECT_EQ(panel.Left(), -3);
+    EXPECT_EQ(panel.Width(), 101);
 }
 
 } // namespace
