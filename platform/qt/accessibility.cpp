@@ -2,6 +2,7 @@
 // itself: a click-panel is a push button named by its caption, whose press
 // does what a click does; the image is a picture. The fields are named by
 // their labels (TLabel::SetFocusControl), the rest by SetAccessibleName.
+#include "platform/qt/desktop.h"
 #include "platform/qt/widgets.h"
 
 #include <QAccessibleWidget>
@@ -54,7 +55,9 @@ QAccessibleInterface *describe(const QString &, QObject *object) {
 
 } // namespace
 
-void describecontrols() {
-    static const bool installed = (QAccessible::installFactory(describe), true);
-    (void)installed;
+void qt::describecontrols(bool described) {
+    if (described)
+        QAccessible::installFactory(describe);
+    else
+        QAccessible::removeFactory(describe);
 }

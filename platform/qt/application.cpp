@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/backend/backend.h"
+#include "platform/qt/desktop.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -12,20 +13,25 @@
 #include <QTimer>
 #include <QWidget>
 
-// Qt's application object: made here unless the program made one already.
-struct TApplication::Desktop {
-    Desktop(int &argc, char **argv) : qt(argc, argv) {}
-    QApplication qt;
-};
+// Qt's application object is made here unless the program made one
+// already (a check's own).
+TApplication::Desktop::Desktop(int &argc, char **argv) {
+    if (QApplication::instance() == nullptr) own = std::make_unique<QApplication>(argc, argv);
+    qt::describecontrols(true);
+}
+
+TApplication::Desktop::~Desktop() {
+    delete quitkey;
+    qt::describecontrols(false);
+}
 
 void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
 }
 
 TApplication::Desktop *connectdesktop(int &argc, char **argv, bool unseen) {
-    if (QApplication::instance() != nullptr) return nullptr;
     // Qt's own platform without a screen.
-    if (unseen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (unseen && QApplication::instance() == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
     return new TApplication::Desktop(argc, argv);
 }
 

@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QScrollBar>
 
-
 namespace {
 
 QColor qcolour(TColor colour, const QWidget &widget) {
@@ -78,7 +77,6 @@ QWidget *makewidget(controlkind kind, QWidget *parent) {
     case controlkind::window:
         return new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
     case controlkind::panel: {
-        describecontrols();
         auto *panel = new PanelWidget(parent);
         panel->setFocusPolicy(Qt::NoFocus);
         return panel;
@@ -101,7 +99,6 @@ QWidget *makewidget(controlkind kind, QWidget *parent) {
         return memo;
     }
     case controlkind::image:
-        describecontrols();
         return new ImageWidget(parent);
     }
     return nullptr;
@@ -110,15 +107,17 @@ QWidget *makewidget(controlkind kind, QWidget *parent) {
 } // namespace
 
 TControlHandle *makecontrol(controlkind kind, TControlHandle *parent) {
-    auto *handle = new TControlHandle(makewidget(kind, parent != nullptr ? parent->widget : nullptr));
+    auto *handle =
+        new TControlHandle(makewidget(kind, parent != nullptr ? parent->widget : nullptr));
     QWidget *widget = handle->widget;
     if (auto *panel = dynamic_cast<PanelWidget *>(widget))
         panel->clicked = [handle] { controlclicked(*handle); };
     else if (auto *image = dynamic_cast<ImageWidget *>(widget))
         image->clicked = [handle] { controlclicked(*handle); };
     else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [handle](const QString &text) { fieldtyped(*handle, text.toStdString()); });
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [handle](const QString &text) {
+            fieldtyped(*handle, text.toStdString());
+        });
         QObject::connect(edit, &QLineEdit::returnPressed, edit, [handle] { pressreturn(*handle); });
     }
     if (kind == controlkind::window || kind == controlkind::edit) new TabWatch(*widget, *handle);

@@ -1,5 +1,6 @@
 #include "platform/backend/backend.h"
 #include "platform/qt/boxplacement.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/qtrect.h"
 
 #include <QApplication>
@@ -23,21 +24,17 @@ class PlacedBox : public QMessageBox {
     }
 };
 
-class ModalBoxes : public MessageSink {
-  public:
-    void show(messagekind kind, const std::string &caption, const std::string &text) override {
-        PlacedBox box(kind == messagekind::error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                      QString::fromStdString(caption), QString::fromStdString(text),
-                      QMessageBox::Ok, QApplication::activeWindow());
-        fitcaption(box);
-        if (boxpause() > 0) QTimer::singleShot(boxpause(), &box, &QDialog::accept);
-        box.exec();
-    }
-};
-
 } // namespace
 
+void qt::ModalBoxes::show(messagekind kind, const std::string &caption, const std::string &text) {
+    PlacedBox box(kind == messagekind::error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+    fitcaption(box);
+    if (boxpause() > 0) QTimer::singleShot(boxpause(), &box, &QDialog::accept);
+    box.exec();
+}
+
 MessageSink &modalboxes() {
-    static ModalBoxes boxes;
-    return boxes;
+    return TApplication::Desktop::current()->boxes;
 }

@@ -1,5 +1,6 @@
 #include "platform/backend/quitkey.h"
 #include "platform/backend/backend.h"
+#include "platform/qt/desktop.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,29 +25,23 @@ void quitprogram() {
     QCoreApplication::quit();
 }
 
-class QuitKeyFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    // Sees every key press of the program before the widget it goes to.
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() != QEvent::KeyPress || !isquitkey(*static_cast<QKeyEvent *>(event)))
-            return false;
-        quitprogram();
-        return true;
-    }
-};
-
 } // namespace
 
+bool qt::QuitKeyFilter::eventFilter(QObject *, QEvent *event) {
+    if (event->type() != QEvent::KeyPress || !isquitkey(*static_cast<QKeyEvent *>(event)))
+        return false;
+    quitprogram();
+    return true;
+}
+
+// The filter is the application's child, and goes with it or with the
+// desktop connection, whichever ends first.
 void installquitkey() {
-    // The filter is the application's child and goes with it.
-    static QPointer<QuitKeyFilter> installed;
+    TApplication::Desktop *desktop = TApplication::Desktop::current();
     QCoreApplication *app = QCoreApplication::instance();
-    if (app == nullptr || installed != nullptr) return;
-    installed = new QuitKeyFilter(app);
-    app->installEventFilter(installed);
+    if (desktop == nullptr || app == nullptr || desktop->quitkey != nullptr) return;
+    desktop->quitkey = new qt::QuitKeyFilter(app);
+    app->installEventFilter(desktop->quitkey);
 }
 
 // Qt's quit outside a running loop leaves nothing behind.

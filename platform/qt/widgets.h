@@ -56,7 +56,3 @@ class ImageWidget : public Clickable<QWidget> {
     void updateopaque();
     const QImage *image_ = nullptr;
 };
-
-// Tells Qt's accessibility how to describe the widgets above to a screen
-// reader (platform/qt/accessibility.cpp); once a program, before the first is made.
-void describecontrols();

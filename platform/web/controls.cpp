@@ -141,12 +141,18 @@ namespace {
 
 pagekind shownas(controlkind kind) {
     switch (kind) {
-    case controlkind::window: return pagekind::window;
-    case controlkind::panel: return pagekind::panel;
-    case controlkind::label: return pagekind::label;
-    case controlkind::edit: return pagekind::edit;
-    case controlkind::memo: return pagekind::memo;
-    case controlkind::image: break;
+    case controlkind::window:
+        return pagekind::window;
+    case controlkind::panel:
+        return pagekind::panel;
+    case controlkind::label:
+        return pagekind::label;
+    case controlkind::edit:
+        return pagekind::edit;
+    case controlkind::memo:
+        return pagekind::memo;
+    case controlkind::image:
+        break;
     }
     return pagekind::image;
 }

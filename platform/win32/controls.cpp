@@ -34,8 +34,8 @@ TControlHandle *makecontrol(controlkind kind, TControlHandle *parent) {
         return madehandle(childwindow(controlclass, WS_CLIPCHILDREN, 0, *parent), parent,
                           PanelPart{});
     case controlkind::label: {
-        TControlHandle *label = madehandle(childwindow(controlclass, 0, 0, *parent), parent,
-                                           LabelPart{});
+        TControlHandle *label =
+            madehandle(childwindow(controlclass, 0, 0, *parent), parent, LabelPart{});
         // Labels lie beneath the other controls.
         SetWindowPos(label->window, HWND_BOTTOM, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -71,9 +71,11 @@ class PaintWatch : public TestDriver::Watch, public QObject {
     std::function<void()> painted_;
 };
 
-// Qt's application object, ended before the program's globals are.
+// Qt's application object, ended before the program's globals are, and
+// after the program's desktop object made over it.
 struct QtConnection : DesktopConnection {
     QtConnection(int &argc, char **argv) : qt(argc, argv) {}
+    ~QtConnection() override { Application.Finish(); }
     QApplication qt;
 };
 
@@ -203,8 +205,8 @@ TestDriver &testdriver() {
 std::unique_ptr<DesktopConnection> opendesktop(int &argc, char **argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     auto connection = std::make_unique<QtConnection>(argc, argv);
-    // The application object takes the connection as it is and adds the
-    // Quit key.
+    // The application object makes its desktop object over this
+    // application, with the Quit key.
     Application.Initialize(argc, argv);
     return connection;
 }
