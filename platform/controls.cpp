@@ -34,6 +34,14 @@ void collecttaborder(const std::vector<TControl *> &controls, std::vector<TContr
     }
 }
 
+// Keeps what the game set, and has the desktop show it.
+template <class Value>
+void keepandshow(Value &kept, Value value, TControlHandle &control,
+                 void (*show)(TControlHandle &, Value)) {
+    kept = value;
+    show(control, value);
+}
+
 } // namespace
 
 // ---- TControl
@@ -77,23 +85,19 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::SetVisible(bool visible) {
-    visible_ = visible;
-    showcontrol(*handle_, visible);
+    keepandshow(visible_, visible, *handle_, showcontrol);
 }
 
 void TControl::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    enablecontrol(*handle_, enabled);
+    keepandshow(enabled_, enabled, *handle_, enablecontrol);
 }
 
 void TControl::SetCursor(TCursor cursor) {
-    cursor_ = cursor;
-    showcursor(*handle_, cursor);
+    keepandshow(cursor_, cursor, *handle_, showcursor);
 }
 
 void TControl::SetColor(TColor colour) {
-    colour_ = colour;
-    showcolour(*handle_, colour);
+    keepandshow(colour_, colour, *handle_, showcolour);
 }
 
 void TControl::SetFont(const std::string &name, int height, TColor colour) {

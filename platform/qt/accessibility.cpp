@@ -7,6 +7,8 @@
 
 #include <QAccessibleWidget>
 
+using namespace qt;
+
 namespace {
 
 // A panel with a caption is a click-panel, a push button named by its

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+namespace qt {
+
 namespace {
 
 // Pixels a title bar takes beside its caption: the window's icon, three
@@ -26,3 +28,5 @@ void fitcaption(QMessageBox &box) {
                                   QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
+
+} // namespace qt

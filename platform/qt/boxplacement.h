@@ -5,9 +5,13 @@
 class QMessageBox;
 class QString;
 
+namespace qt {
+
 // The width a box needs to show the caption in its title bar, with the
 // window's icon and buttons beside it.
 int captionwidth(const QString &caption);
 
 // Keeps the box at least captionwidth() wide; call before it is shown.
 void fitcaption(QMessageBox &box);
+
+} // namespace qt

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+using namespace qt;
+
 namespace {
 
 QColor qcolour(TColor colour, const QWidget &widget) {

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 
+using namespace qt;
+
 namespace {
 
 // A box that moves beside the program's picture once it knows its size.

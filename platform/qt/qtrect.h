@@ -5,6 +5,10 @@
 
 #include <QRect>
 
+namespace qt {
+
 inline TRect rectof(const QRect &area) {
     return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
+
+} // namespace qt

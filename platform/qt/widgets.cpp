@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+namespace qt {
+
 void PanelWidget::paintEvent(QPaintEvent *event) {
     QFrame::paintEvent(event);
     if (caption.isEmpty()) return;
@@ -34,3 +36,5 @@ void ImageWidget::paintEvent(QPaintEvent *) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), image_->size()), *image_);
 }
+
+} // namespace qt

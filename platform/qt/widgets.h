@@ -9,6 +9,8 @@
 
 class QImage;
 
+namespace qt {
+
 // A widget that raises its click on a left-button release inside it after a
 // press inside it.
 template <class Base> class Clickable : public Base {
@@ -56,3 +58,5 @@ class ImageWidget : public Clickable<QWidget> {
     void updateopaque();
     const QImage *image_ = nullptr;
 };
+
+} // namespace qt

@@ -17,6 +17,8 @@
 
 #include <string>
 
+using namespace qt;
+
 namespace {
 
 // The shared rule's cases (platform/boxrows.h) through the Qt backend's own

@@ -21,6 +21,8 @@
 #include <string>
 #include <utility>
 
+using namespace qt;
+
 namespace {
 
 // The Qt key of each named key and the character it types, 0 for none.
