@@ -19,7 +19,7 @@ struct TApplication::Desktop {
     bool running = false;
 
     // What a check runs on each real box while it is open, in place of the
-    // player (platform/backend/testhooks.h).
+    // player (platform/web/testhooks.h).
     std::function<void()> boxwatch;
 };
 

@@ -3,9 +3,9 @@
 // dismissed the box, the page running on meanwhile (Asyncify).
 #include "platform/messages.h"
 #include "platform/backend/backend.h"
-#include "platform/backend/testhooks.h"
 #include "platform/web/desktop.h"
 #include "platform/web/page.h"
+#include "platform/web/testhooks.h"
 
 #include <emscripten/emscripten.h>
 

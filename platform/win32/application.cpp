@@ -2,9 +2,9 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/quitkey.h"
-#include "platform/backend/testhooks.h"
 #include "platform/win32/controlwindows.h"
 #include "platform/win32/desktop.h"
+#include "platform/win32/testhooks.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // the game's window is as large, beside the desktop's other windows, as
 // they are; the picture is drawn that much larger, nearest neighbour.
 // Taken from the desktop as the program starts (the checks may set it
-// apart: platform/backend/testhooks.h).
+// apart: platform/win32/testhooks.h).
 
 #include <algorithm>
 #include <limits>

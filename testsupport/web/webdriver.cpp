@@ -4,8 +4,8 @@
 // the keyboard given to what is pressed), done as the browser does it. The
 // checks run in the page, in headless Chromium (testsupport/web/run.py).
 #include "platform/application.h"
-#include "platform/backend/testhooks.h"
 #include "platform/web/controlhandle.h"
+#include "platform/web/testhooks.h"
 #include "testsupport/testdriver.h"
 
 #include <emscripten/emscripten.h>

@@ -1,7 +1,7 @@
 #include "testsupport/win32/shownstate.h"
 
-#include "platform/backend/testhooks.h"
 #include "platform/win32/pixelscale.h"
+#include "platform/win32/testhooks.h"
 #include "platform/win32/wintext.h"
 #include "testsupport/testdriver.h"
 #include "testsupport/win32/testaccess.h"
