@@ -77,10 +77,23 @@ fuzzbuild() { cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$
 strtoint() { QUORVEX_FUZZ_BUILT=1 robust/strtointfuzz.sh 30; }
 recordingreader() { QUORVEX_FUZZ_BUILT=1 robust/recordingfuzz.sh 30; }
 
-stage "packages" tools/setup.sh test
+# The packages: what the house style and the Linux build need, first; the
+# rest (Wine, MinGW, Emscripten, the browsers, the checks' tools) installs
+# in the background while the Linux program builds, and the checks wait
+# for it.
+stage "packages for the Linux build" tools/setup.sh build
+tools/setup.sh test >"$logs/packages.log" 2>&1 &
+packages=$!
+therestofthepackages() {
+  local status=0
+  wait "$packages" || status=$?
+  cat "$logs/packages.log"
+  return "$status"
+}
 stage "house style" tools/lint.sh
 
 stage "ci build" tools/build.sh ci
+stage "the rest of the packages, installed meanwhile" therestofthepackages
 stage "ci tests" ctest --preset ci
 stage "golden figures" tools/goldenfigures.sh build/ci
 

@@ -2,6 +2,10 @@
 # Installs what the game needs from Debian's packages:
 #   tools/setup.sh play   building and playing it (also without a display)
 #   tools/setup.sh web    building the browser build (./play.sh --web)
+#   tools/setup.sh build  what play needs and what building the Linux
+#                         program with its tests and checking the house
+#                         style need: the first the test command installs,
+#                         the rest coming while the Linux program builds
 #   tools/setup.sh        what play needs and what the tests and benchmarks
 #                         need: the Windows build and Wine to run it, the
 #                         browser build and the three browsers that play it
@@ -15,14 +19,18 @@ play=(
   xvfb xauth
   fonts-dejavu-core
 )
-test=(
+# valgrind is looked for as the Linux build is configured.
+build=(
   libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format shellcheck
+  valgrind
+)
+test=(
   xdotool imagemagick x11-utils
-  clang libclang-rt-14-dev clang-format shellcheck
+  clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file lintian
   dbus-x11 at-spi2-core python3-pyatspi
-  valgrind
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis unzip zlib1g-dev
   emscripten node-acorn chromium chromium-driver python3-selenium curl
   firefox-esr python3-websocket webkit2gtk-driver
@@ -38,8 +46,9 @@ web=(
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
   web) packages=("${web[@]}") ;;
-  test) packages=("${play[@]}" "${test[@]}") ;;
-  *) echo "usage: tools/setup.sh [play|web|test]" >&2; exit 2 ;;
+  build) packages=("${play[@]}" "${build[@]}") ;;
+  test) packages=("${play[@]}" "${build[@]}" "${test[@]}") ;;
+  *) echo "usage: tools/setup.sh [play|web|build|test]" >&2; exit 2 ;;
 esac
 
 missing=()
