@@ -1,6 +1,4 @@
-// What every backend's application shares: the object itself, its run, and
-// the events' run with the error box of an exception nobody caught, here
-// beside the application whose handler it calls.
+// What every backend's application shares: the object itself and its run.
 #include "platform/application.h"
 
 #include "platform/backend/backend.h"
@@ -41,15 +39,5 @@ bool TApplication::Pause(int milliseconds) {
 }
 
 void TApplication::HandleException(const std::exception &error) {
-    const auto *ours = dynamic_cast<const Exception *>(&error);
-    ShowErrorBox(ours != nullptr ? ours->Message() : std::string(error.what()));
-}
-
-void dispatchevent(const TNotifyEvent &handler, TObject *sender) {
-    if (!handler) return;
-    try {
-        handler(sender);
-    } catch (const std::exception &error) {
-        Application.HandleException(error);
-    }
+    showexception(error);
 }

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// The backend's connection to the desktop and the one owner of the
+// backend's state, defined by the backend (platform/backend/backend.h):
+// opaque to the game.
+struct TDesktop;
+
 class TApplication {
   public:
     TApplication();
@@ -61,12 +66,10 @@ class TApplication {
 
     TForm *MainForm = nullptr;
 
-    // The backend's connection to the desktop and the one owner of the
-    // backend's state, defined by the backend, as is its end: opaque to
-    // the game.
-    struct Desktop;
+    using Desktop = TDesktop;
 
   private:
+    friend struct TDesktop; // reaches the program's own connection
     struct EndDesktop {
         void operator()(Desktop *desktop) const;
     };

@@ -21,9 +21,9 @@ TControl *controlwith(const std::vector<TControl *> &controls, const TControlHan
 
 // Whether the control lies among the controls, or inside them (never
 // dereferenced: it may have gone).
-bool within(const std::vector<TControl *> &controls, const TControl *control) {
+bool liesin(const std::vector<TControl *> &controls, const TControl *control) {
     for (const TControl *at : controls)
-        if (at == control || within(at->children(), control)) return true;
+        if (at == control || liesin(at->children(), control)) return true;
     return false;
 }
 
@@ -58,7 +58,7 @@ TControl *windowof(TControl &control) {
 std::vector<TControl *> tabfields(const TForm &window) {
     std::vector<TControl *> fields;
     for (TControl *field : window.TabFields())
-        if (within(window.children(), field)) fields.push_back(field);
+        if (liesin(window.children(), field)) fields.push_back(field);
     return fields;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Events: what a control raises, and how a raised event runs.
+#include <exception>
 #include <functional>
 
 class TObject {
@@ -11,6 +12,9 @@ class TObject {
 using TNotifyEvent = std::function<void(TObject *sender)>;
 
 // Runs an event handler. An exception that escapes it abandons the rest of
-// the handler and ends in the application's error box (defined beside the
-// application, platform/application.cpp).
+// the handler and ends in the error box (showexception), as
+// Application.HandleException ends it.
 void dispatchevent(const TNotifyEvent &handler, TObject *sender);
+
+// The error box of an exception that escaped: its message.
+void showexception(const std::exception &error);

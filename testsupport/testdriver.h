@@ -2,11 +2,10 @@
 // What a check does to the game's controls, as a player does it with the
 // keyboard and the mouse, written once against the platform's controls.
 // Each desktop backend has a driver of its own, in a folder of its own
-// (testsupport/qt/, testsupport/win32/, testsupport/web/), which does what
-// touches its desktop; a click, typed text and the Quit key are made of
-// those once, here (testdriver.cpp). A test that drives the game through it runs on
-// every backend. The boxes the game shows are read from the recording sink
-// (testsupport/recordingmessages.h).
+// under testsupport/, which does what touches its desktop; a click, typed
+// text and the Quit key are made of those once, here (testdriver.cpp). A
+// test that drives the game through it runs on every backend. The boxes the game shows are read
+// from the recording sink (testsupport/recordingmessages.h).
 #include "platform/controls.h"
 #include "platform/geometry.h"
 
@@ -58,9 +57,9 @@ class TestDriver {
     // point: at the control's centre, or at (x, y) within it.
     void click(TControl &control);
     void clickat(TControl &control, int x, int y);
-    // A mouse button pressed, or released, alone at (x, y) of the control,
-    // which may lie outside it: a click is a press and a release inside.
-    // (Qt's test events take the point (0, 0) for the control's centre.)
+    // A mouse button pressed, or released, alone at (x, y) of the control
+    // ((0, 0) its top left pixel), which may lie outside it: a click is a
+    // press and a release inside.
     enum class button { left, right };
     virtual void press(TControl &control, button pressed, int x, int y) = 0;
     virtual void release(TControl &control, button released, int x, int y) = 0;
@@ -69,8 +68,8 @@ class TestDriver {
     // the keyboard's focus; Tab as the program's own event loop takes it, to
     // the tab order. A key with a modifier held reaches the program the way
     // a real one does, seen first by what watches the whole keyboard (the
-    // Quit key, platform/backend/quitkey.h); on Windows it goes through the
-    // keyboard itself, to the control made the focus.
+    // Quit key, platform/backend/quitkey.h), where the desktop's keyboard
+    // takes it to the control made the focus.
     virtual void key(TControl &control, const keypress &pressed) = 0;
     // The same wherever the window's keyboard focus is (in the window itself
     // when none of its controls holds it), as the desktop's keyboard sends it.
@@ -120,10 +119,10 @@ class TestDriver {
     // is closed as its OK button closes it.
     virtual std::unique_ptr<Watch> watchboxes(std::function<void(const Box &)> opened) = 0;
     // The Quit key pressed in the open message box, from within `opened`.
-    // True when the key has ended the box by itself: closed at once (Qt),
-    // or its loop told to end, so that it closes as soon as `opened` hands
-    // control back to it and the watch need not close it (Windows). False
-    // when no box is open or the key left it to the watch.
+    // True when the key has ended the box by itself: closed at once, or its
+    // loop told to end, so that it closes as soon as `opened` hands control
+    // back to it and the watch need not close it. False when no box is open
+    // or the key left it to the watch.
     virtual bool quitkeyinbox() = 0;
 };
 
@@ -132,9 +131,9 @@ TestDriver &testdriver();
 
 // For a program of checks (the unit tests, the fuzzed missions, the golden
 // games' rewriter): connects it to the desktop as the game's program does,
-// Quit key included, in the desktop's headless mode where it has one (Qt's:
-// testsupport/qt/qtdriver.cpp), so it needs no display there. The
-// connection lasts as long as the returned object.
+// Quit key included, in the desktop's headless mode where it has one, so it
+// needs no display there. The connection lasts as long as the returned
+// object.
 struct DesktopConnection {
     virtual ~DesktopConnection() = default;
 };

@@ -2,8 +2,9 @@
 // What a desktop backend provides: everything the layer needs of a desktop,
 // and nothing else. A backend is a folder of platform/ (qt/, win32/, web/),
 // the only place its toolkit appears. It defines its own `struct
-// TControlHandle` (the control on its desktop) and `struct
-// TApplication::Desktop` (its connection to the desktop) with its end
+// TControlHandle` (the control on its desktop) and `struct TDesktop` (its
+// connection to the desktop, the one owner of the state the backend keeps;
+// TApplication::Desktop to the layer) with its end
 // (TApplication::EndDesktop) and TApplication::SetDesktopEntry, then the
 // functions below: no member of a control. The controls keep what the game
 // set (platform/controls.h) and hand each change to one function here that
@@ -13,20 +14,21 @@
 //
 // Sizes and places are in the game's pixels, as the controls keep them; a
 // desktop that scales them does so itself.
-#include "platform/application.h"
-#include "platform/backend/boxrule.h"
-#include "platform/messages.h"
+#include "platform/controls.h"
+#include "platform/geometry.h"
 
 #include <string>
 
+class MessageSink;
 struct TControlHandle;
+struct TDesktop;
 
 // ---- the desktop
 
 // Connects the program to the desktop, once: its connection, or nullptr
 // when the program is connected already (a check's own connection).
 // Unseen: the program will show no window (TApplication::Initialize).
-TApplication::Desktop *connectdesktop(int &argc, char **argv, bool unseen);
+TDesktop *connectdesktop(int &argc, char **argv, bool unseen);
 // Watches the keyboard of the whole program for the Quit key, Ctrl+Q, and
 // calls notequitkey() (platform/backend/quitkey.h) when it is pressed: the
 // open box closes and the event loop ends once control is back in it. Once

@@ -15,12 +15,12 @@
 
 // Qt's application object is made here unless the program made one
 // already (a check's own).
-TApplication::Desktop::Desktop(int &argc, char **argv) {
+TDesktop::TDesktop(int &argc, char **argv) {
     if (QApplication::instance() == nullptr) own = std::make_unique<QApplication>(argc, argv);
     qt::describecontrols(true);
 }
 
-TApplication::Desktop::~Desktop() {
+TDesktop::~TDesktop() {
     delete quitkey;
     qt::describecontrols(false);
 }

@@ -36,14 +36,14 @@ void describecontrols(bool described);
 
 } // namespace qt
 
-struct TApplication::Desktop {
-    Desktop(int &argc, char **argv);
-    ~Desktop();
-    Desktop(const Desktop &) = delete;
-    Desktop &operator=(const Desktop &) = delete;
+struct TDesktop {
+    TDesktop(int &argc, char **argv);
+    ~TDesktop();
+    TDesktop(const TDesktop &) = delete;
+    TDesktop &operator=(const TDesktop &) = delete;
 
     // The program's connection; nullptr before Initialize.
-    static Desktop *current() { return Application.desktop_.get(); }
+    static TDesktop *current() { return Application.desktop_.get(); }
 
     // Qt's application object when the program made none of its own.
     std::unique_ptr<QApplication> own;

@@ -4,13 +4,14 @@
 // disagree unseen. A new backend starts as a copy of this file.
 #include "platform/backend/backend.h"
 
-#include "platform/controls.h"
+#include "platform/application.h"
+#include "platform/messages.h"
 
 // The control on the desktop.
 struct TControlHandle {};
 
 // The connection to the desktop, the one owner of the backend's state.
-struct TApplication::Desktop {};
+struct TDesktop {};
 
 void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     delete desktop;
@@ -19,7 +20,7 @@ void TApplication::SetDesktopEntry(const std::string &) {}
 
 // ---- the desktop
 
-TApplication::Desktop *connectdesktop(int &, char **, bool) {
+TDesktop *connectdesktop(int &, char **, bool) {
     return nullptr;
 }
 void installquitkey() {}

@@ -6,9 +6,9 @@
 
 #include <functional>
 
-struct TApplication::Desktop {
+struct TDesktop {
     // The program's connection; nullptr before Initialize.
-    static Desktop *current() { return Application.desktop_.get(); }
+    static TDesktop *current() { return Application.desktop_.get(); }
 
     // The program is to end once the event it handles is done: its main
     // window closed, or the Quit key was pressed.

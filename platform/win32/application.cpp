@@ -14,7 +14,7 @@
 // The window classes are registered and the common controls loaded once, as
 // the program starts. COM serves the screen readers, which ask the windows
 // for their objects from their own process.
-TApplication::Desktop::Desktop()
+TDesktop::TDesktop()
     : com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))),
       instance(GetModuleHandleW(nullptr)), dpi(win32::readdesktopdpi()) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
@@ -22,7 +22,7 @@ TApplication::Desktop::Desktop()
     win32::registercontrolclasses(instance);
 }
 
-TApplication::Desktop::~Desktop() {
+TDesktop::~TDesktop() {
     if (quitkeyhook != nullptr) UnhookWindowsHookEx(quitkeyhook);
     if (com) CoUninitialize();
 }

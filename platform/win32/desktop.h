@@ -8,14 +8,14 @@
 
 #include <windows.h>
 
-struct TApplication::Desktop {
-    Desktop();
-    ~Desktop();
-    Desktop(const Desktop &) = delete;
-    Desktop &operator=(const Desktop &) = delete;
+struct TDesktop {
+    TDesktop();
+    ~TDesktop();
+    TDesktop(const TDesktop &) = delete;
+    TDesktop &operator=(const TDesktop &) = delete;
 
     // The program's connection; nullptr before Initialize and after the run.
-    static Desktop *current() { return Application.desktop_.get(); }
+    static TDesktop *current() { return Application.desktop_.get(); }
 
     bool com = false; // COM serves the screen readers
     HINSTANCE instance = nullptr;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QScreen>
@@ -106,6 +107,18 @@ Qt::MouseButton qtbutton(TestDriver::button button) {
     return button == TestDriver::button::left ? Qt::LeftButton : Qt::RightButton;
 }
 
+// A mouse button pressed or released at (x, y) of the widget, through the
+// application's notify as the desktop's own would come. Made here rather
+// than by Qt's test events, which read the point (0, 0) as the widget's
+// centre: (0, 0) is the top left pixel here, as on every desktop.
+void sendmouse(QWidget *widget, QEvent::Type type, TestDriver::button button, int x, int y) {
+    const QPointF at(x, y);
+    const Qt::MouseButton changed = qtbutton(button);
+    QMouseEvent event(type, at, at, QPointF(widget->mapToGlobal(QPoint(x, y))), changed,
+                      type == QEvent::MouseButtonPress ? changed : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 // A key pressed and released in the widget, with Qt's own key events for
 // the modifiers held pressed before it and released after it. Through the
 // application's notify, so its event filters (the Quit key's among them)
@@ -128,14 +141,12 @@ class QtDriver : public TestDriver {
         return QTest::qWaitForWindowExposed(widget);
     }
 
-    // Qt's test events; as everywhere in them, the point (0, 0) stands for
-    // the widget's centre.
     void press(TControl &control, button pressed, int x, int y) override {
-        QTest::mousePress(qtwidget(control), qtbutton(pressed), Qt::NoModifier, QPoint(x, y));
+        sendmouse(qtwidget(control), QEvent::MouseButtonPress, pressed, x, y);
     }
 
     void release(TControl &control, button released, int x, int y) override {
-        QTest::mouseRelease(qtwidget(control), qtbutton(released), Qt::NoModifier, QPoint(x, y));
+        sendmouse(qtwidget(control), QEvent::MouseButtonRelease, released, x, y);
     }
 
     void key(TControl &control, const keypress &pressed) override {
