@@ -77,8 +77,8 @@ void describecontrol(TControlHandle &control, const std::string &description);
 void showborder(TControlHandle &control, bool border);
 
 // Shows a caption as plain text, its key mark already taken off: a
-// window's title, a panel's caption, a label's text. Returns the width the
-// text takes in the control's font.
+// window's title, a panel's caption, a label's text. Returns the width a
+// label's text takes in its font (the label takes that width).
 int showcaption(TControlHandle &control, const std::string &shown);
 // The field a label names: a screen reader reads the label as its name.
 void labelfield(TControlHandle &label, TControlHandle &field);

@@ -150,6 +150,8 @@ int showcaption(TControlHandle &control, const std::string &shown) {
     const std::wstring text = widen(shown);
     SetWindowTextW(control.window, text.c_str());
     InvalidateRect(control.window, nullptr, TRUE);
+    // Only a label takes its text's width.
+    if (control.as<LabelPart>() == nullptr) return 0;
     HDC dc = GetDC(control.window);
     const HGDIOBJ previous = SelectObject(dc, control.textfont());
     SIZE size{};
@@ -165,12 +167,12 @@ void labelfield(TControlHandle &label, TControlHandle &field) {
 
 // A window's text ends at its first NUL: it shows that much, and the
 // layer keeps the whole. Its change notice while this runs is the
-// program's own, not the player's.
+// program's own, not the player's. The window is not asked what it shows:
+// under Wine each question is a round trip to the window server.
 void showtext(TControlHandle &field, const std::string &text) {
     EditPart &edit = *field.as<EditPart>();
     const std::wstring wide = widen(text);
     const std::wstring shown = wide.substr(0, wide.find(L'\0'));
-    if (shown == windowtext(field.window)) return;
     edit.setting = true;
     SetWindowTextW(field.window, shown.c_str());
     // The caret after the text, as the player would leave it typing it.
