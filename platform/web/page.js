@@ -458,7 +458,7 @@ mergeInto(LibraryManager.library, {
 
   // The program's connection to the page. The keyboard the player gives a
   // field is where the game wants it too. Tab in a window goes to the
-  // program, which walks the window's tab order (platform/tabkey.cpp): it
+  // program, which walks the window's tab order (platform/backend/entries.h): it
   // never leaves the window for the rest of the page. The page's state is
   // open to the checks' driver (testsupport/web/).
   page_connect__deps: ['$page'],
