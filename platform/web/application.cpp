@@ -6,8 +6,8 @@
 #include "platform/application.h"
 
 #include "platform/backend/backend.h"
-#include "platform/backend/quitkey.h"
 #include "platform/backend/entries.h"
+#include "platform/backend/quitkey.h"
 #include "platform/web/controlhandle.h"
 #include "platform/web/desktop.h"
 

@@ -141,12 +141,18 @@ namespace {
 
 pagekind shownas(controlkind kind) {
     switch (kind) {
-    case controlkind::window: return pagekind::window;
-    case controlkind::panel: return pagekind::panel;
-    case controlkind::label: return pagekind::label;
-    case controlkind::edit: return pagekind::edit;
-    case controlkind::memo: return pagekind::memo;
-    case controlkind::image: break;
+    case controlkind::window:
+        return pagekind::window;
+    case controlkind::panel:
+        return pagekind::panel;
+    case controlkind::label:
+        return pagekind::label;
+    case controlkind::edit:
+        return pagekind::edit;
+    case controlkind::memo:
+        return pagekind::memo;
+    case controlkind::image:
+        break;
     }
     return pagekind::image;
 }
@@ -254,12 +260,10 @@ void repaint(TControlHandle &image) {
     }
     image.stale = false;
     const int width = canvas->Width(), height = canvas->Height();
-    const int stride =
-        height > 1 ? static_cast<int>(canvas->ScanLine(1) - canvas->ScanLine(0)) : width;
     std::vector<std::uint32_t> &out = image.pagepixels;
     out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)));
     topage(*canvas, out.data());
-    page_paint(&image, canvas->ScanLine(0), stride, out.data(), width, height);
+    page_paint(&image, out.data(), width, height);
 }
 
 void focuscontrol(TControlHandle &control) {

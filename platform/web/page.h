@@ -32,9 +32,8 @@ void page_focus(const TControlHandle *control);
 int page_focused(const TControlHandle *control);
 void page_select(const TControlHandle *field);
 // Puts the picture on the page: `bytes` its width × height pixels as the
-// page takes them; `pixels` (stride words a row) where they came from.
-void page_paint(const TControlHandle *image, const void *pixels, int stride, const void *bytes,
-                int width, int height);
+// page takes them.
+void page_paint(const TControlHandle *image, const void *bytes, int width, int height);
 // Where an element stands in the page's viewport (left, top, right, bottom
 // into `place`); 0 while it is not shown.
 int page_rect(const TControlHandle *control, int *place);

@@ -334,7 +334,7 @@ mergeInto(LibraryManager.library, {
 
   // One copy of the picture per call, its bytes handed over as they are.
   page_paint__deps: ['$page'],
-  page_paint: function(id, pixels, stride, bytes, width, height) {
+  page_paint: function(id, bytes, width, height) {
     var canvas = page.el(id).firstChild;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
@@ -344,10 +344,6 @@ mergeInto(LibraryManager.library, {
     var picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, width * height * 4),
                                 width, height);
     canvas.getContext('2d').putImageData(picture, 0, 0);
-    // Where the picture came from, for a check that reads both.
-    canvas.source = {pixels: pixels, stride: stride};
-    // A check's driver learns of each paint (testsupport/web/).
-    if (page.painted) page.painted(id);
   },
 
   page_rect__deps: ['$page'],
@@ -459,8 +455,7 @@ mergeInto(LibraryManager.library, {
   // The program's connection to the page. The keyboard the player gives a
   // field is where the game wants it too. Tab in a window goes to the
   // program, which walks the window's tab order (platform/backend/entries.h): it
-  // never leaves the window for the rest of the page. The page's state is
-  // open to the checks' driver (testsupport/web/).
+  // never leaves the window for the rest of the page.
   page_connect__deps: ['$page'],
   page_connect: function() {
     if (page.connected) return;
@@ -482,7 +477,6 @@ mergeInto(LibraryManager.library, {
     page.keepscroll();
     var loading = document.getElementById('loading');
     if (loading) loading.remove();
-    Module['page'] = page;
   },
 
   // The program is running: the page's events reach it from now on. The
