@@ -254,6 +254,8 @@ def mission(driver, address, outdir):
     waitfor(lambda: ended(driver), "the ended page", 5)
     check("The game has ended." in driver.find_element(By.TAG_NAME, "body").text,
           "Ctrl+Q ends the game and the page says so")
+    check(driver.execute_script("return document.querySelectorAll('dialog.box').length") == 0,
+          "the ended game's connection took its box with it")
 
     startmission(driver, address + "?seed=861")
     check(picture(driver) == first, "the same seed, the same first picture")

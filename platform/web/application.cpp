@@ -13,7 +13,9 @@
 
 #include <emscripten/emscripten.h>
 
+// The page drops what it kept of the connection, and its listeners.
 void TApplication::EndDesktop::operator()(Desktop *desktop) const {
+    page_disconnect(desktop->page);
     delete desktop;
 }
 
@@ -22,14 +24,15 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
 // replay from the page's address pausing between its keys): the Quit key
 // alone does.
 void runeventsfor(int milliseconds) {
-    page_hold(1);
+    page_hold(web::connection(), 1);
     emscripten_sleep(static_cast<unsigned>(milliseconds));
-    page_hold(0);
+    page_hold(web::connection(), 0);
 }
 
 TApplication::Desktop *connectdesktop(int &, char **, bool) {
-    page_connect();
-    return new TApplication::Desktop;
+    auto *desktop = new TApplication::Desktop;
+    desktop->page = page_connect();
+    return desktop;
 }
 
 // The page is the program's entry; its title and icon are the page's own.
@@ -46,7 +49,7 @@ int runeventloop() {
 }
 
 void installquitkey() {
-    page_installquitkey();
+    page_installquitkey(web::connection());
 }
 
 void forgetquitrequest() {

@@ -160,7 +160,7 @@ pagekind shownas(controlkind kind) {
 } // namespace
 
 TControlHandle *makecontrol(controlkind kind, TControlHandle *parent) {
-    return new TControlHandle(shownas(kind), parent);
+    return new TControlHandle(web::connection(), shownas(kind), parent);
 }
 
 void destroycontrol(TControlHandle *control) {
@@ -181,7 +181,8 @@ void showcontrol(TControlHandle &control, bool visible) {
     TControl *shown = controlof(control);
     const auto *window = dynamic_cast<const TForm *>(shown);
     const TControl *first = window != nullptr ? firstfield(*window) : nullptr;
-    page_show(&control, visible ? 1 : 0, first != nullptr ? &first->handle() : nullptr);
+    page_show(web::connection(), &control, visible ? 1 : 0,
+              first != nullptr ? &first->handle() : nullptr);
     if (visible && shown != nullptr) copystale(*shown);
     hideunseenlabelsofwindow(control);
 }
@@ -219,7 +220,7 @@ void showborder(TControlHandle &control, bool border) {
 }
 
 int showcaption(TControlHandle &control, const std::string &shown) {
-    pagesettext(&control, shown);
+    pagesettext(web::connection(), &control, shown);
     return control.kind == pagekind::label ? page_textwidth(&control) : 0;
 }
 
@@ -230,7 +231,7 @@ void labelfield(TControlHandle &label, TControlHandle &field) {
 
 // The page raises no input event for a value the program sets.
 void showtext(TControlHandle &field, const std::string &text) {
-    pagesettext(&field, text);
+    pagesettext(web::connection(), &field, text);
 }
 
 void showreadonly(TControlHandle &field, bool readonly) {
@@ -267,11 +268,11 @@ void repaint(TControlHandle &image) {
 }
 
 void focuscontrol(TControlHandle &control) {
-    page_focus(&control);
+    page_focus(web::connection(), &control);
 }
 
 bool hasfocus(const TControlHandle &control) {
-    return page_focused(&control) != 0;
+    return page_focused(web::connection(), &control) != 0;
 }
 
 // ---- windows

@@ -1,7 +1,8 @@
 #pragma once
-// The browser backend's connection to the page, and the owner of its C++
-// state (the page keeps its own in page.js): made by
-// Application.Initialize, ended with the program.
+// The browser backend's connection to the page, and the owner of its state:
+// the C++ side here, the page's side (page.js) by its number, made as the
+// program connects and dropped with this object (TApplication::EndDesktop).
+// Made by Application.Initialize, ended with the program.
 #include "platform/application.h"
 
 #include <functional>
@@ -9,6 +10,9 @@
 struct TApplication::Desktop {
     // The program's connection; nullptr before Initialize.
     static Desktop *current() { return Application.desktop_.get(); }
+
+    // The page's number for what it keeps of this connection (page_connect).
+    int page = 0;
 
     // The program is to end once the event it handles is done: its main
     // window closed, or the Quit key was pressed.
@@ -24,6 +28,13 @@ struct TApplication::Desktop {
 };
 
 namespace web {
+
+// The number of the page's state of the program's connection; 0, which the
+// page knows no state by, before the program connects.
+inline int connection() {
+    const auto *desktop = TApplication::Desktop::current();
+    return desktop != nullptr ? desktop->page : 0;
+}
 
 // The Quit key was pressed: no real box opens after it, and the program ends
 // once the event it handles is done.

@@ -19,14 +19,15 @@ constexpr unsigned waitstep = 15;
 class ModalBoxes : public MessageSink {
   public:
     void show(messagekind kind, const std::string &caption, const std::string &text) override {
-        page_openbox(kind == messagekind::error, caption.data(), caption.size(), text.data(),
+        const int page = web::connection();
+        page_openbox(page, kind == messagekind::error, caption.data(), caption.size(), text.data(),
                      text.size());
         int box[4];
         int screen[4];
-        page_boxrect(box);
+        page_boxrect(page, box);
         page_screen(screen);
         const TRect place = placebox(rectof(box), shownpicture(), rectof(screen));
-        page_movebox(place.Left, place.Top);
+        page_movebox(page, place.Left, place.Top);
         if (const auto *desktop = TApplication::Desktop::current();
             desktop != nullptr && desktop->boxwatch) {
             const auto watch = desktop->boxwatch; // which may end the watch
@@ -34,12 +35,12 @@ class ModalBoxes : public MessageSink {
         }
         // A replay's box closes by itself after its pause.
         const int pause = boxpause();
-        for (int waited = 0; page_boxopen(); waited += static_cast<int>(waitstep)) {
-            if (pause > 0 && waited >= pause) page_closebox();
+        for (int waited = 0; page_boxopen(page); waited += static_cast<int>(waitstep)) {
+            if (pause > 0 && waited >= pause) page_closebox(page);
             emscripten_sleep(waitstep);
         }
-        page_closedbox();
-        if (page_quitpressed()) web::quitkeypressed();
+        page_closedbox(page);
+        if (page_quitpressed(page)) web::quitkeypressed();
     }
 };
 

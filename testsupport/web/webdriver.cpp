@@ -95,7 +95,10 @@ EM_JS(int, driver_readbox, (char **caption, char **text, int *frame, int *modal)
     var driver = Module["driver"];
     HEAPU32[caption >> 2] = driver.copy(box.querySelector(".caption").textContent);
     HEAPU32[text >> 2] = driver.copy(box.querySelector("#boxtext").textContent);
-    _page_boxrect(frame);
+    var rect = box.getBoundingClientRect();
+    [rect.left, rect.top, rect.right, rect.bottom].forEach(function(side, at) {
+        HEAP32[(frame >> 2) + at] = Math.round(side);
+    });
     HEAP32[modal >> 2] = box.matches(":modal") ? 1 : 0;
     return 1;
 });
