@@ -52,23 +52,18 @@ void installquitkey() {
     page_installquitkey(web::connection());
 }
 
-void forgetquitrequest() {
-    if (auto *desktop = TApplication::Desktop::current()) desktop->ending = false;
-}
-
-void web::quitkeypressed() {
-    notequitkey();
-    if (auto *desktop = TApplication::Desktop::current()) desktop->ending = true;
-}
+// The Quit key leaves no request of its own here: the program ends once the
+// event is done while leaving() says it was pressed (endnow).
+void forgetquitrequest() {}
 
 namespace {
 
-// Whether the program is to end now that the event is done: the entries
-// answer it, and the page then ends the program (page.js), once control is
-// back in the page.
+// Whether the program is to end now that the event is done, its main
+// window closed or the Quit key pressed: the entries answer it, and the
+// page then ends the program (page.js), once control is back in the page.
 int endnow() {
     const auto *desktop = TApplication::Desktop::current();
-    return desktop != nullptr && desktop->running && desktop->ending ? 1 : 0;
+    return desktop != nullptr && desktop->running && (desktop->ending || leaving()) ? 1 : 0;
 }
 
 } // namespace
@@ -102,8 +97,9 @@ EMSCRIPTEN_KEEPALIVE int quorvex_backtab(TControlHandle *at) {
     return endnow();
 }
 
+// The Quit key, also while a box is open: the box then closes (page.js).
 EMSCRIPTEN_KEEPALIVE int quorvex_quitkey(TControlHandle *) {
-    web::quitkeypressed();
+    notequitkey();
     return endnow();
 }
 }

@@ -15,7 +15,7 @@ struct TApplication::Desktop {
     int page = 0;
 
     // The program is to end once the event it handles is done: its main
-    // window closed, or the Quit key was pressed.
+    // window closed. (The Quit key's press is kept once, by leaving().)
     bool ending = false;
     // The browser runs the program's events (Application.Run). A program of
     // checks never runs them: its Quit key, like its main window's close,
@@ -35,9 +35,5 @@ inline int connection() {
     const auto *desktop = TApplication::Desktop::current();
     return desktop != nullptr ? desktop->page : 0;
 }
-
-// The Quit key was pressed: no real box opens after it, and the program ends
-// once the event it handles is done.
-void quitkeypressed();
 
 } // namespace web

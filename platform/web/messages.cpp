@@ -1,6 +1,7 @@
 // The real message boxes: a modal dialog of the page, placed beside the
-// program's picture. The program waits inside show() until the player has
-// dismissed the box, the page running on meanwhile (Asyncify).
+// program's picture. The program waits inside show() until the box has
+// closed (the player dismissed it, or pressed the Quit key), the page
+// running on meanwhile (Asyncify).
 #include "platform/messages.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/testhooks.h"
@@ -13,7 +14,10 @@
 
 namespace {
 
-// Milliseconds between two looks at whether the box is still open.
+// Milliseconds between two looks at whether the box is still open. (A wait
+// on the box's close event would resume the program from a promise, outside
+// the runtime's timers: a program that ended after it, a replay left with
+// Ctrl+Q in a box, would never be seen to end.)
 constexpr unsigned waitstep = 15;
 
 class ModalBoxes : public MessageSink {
@@ -33,14 +37,14 @@ class ModalBoxes : public MessageSink {
             const auto watch = desktop->boxwatch; // which may end the watch
             watch();
         }
-        // A replay's box closes by itself after its pause.
+        // A replay's box closes by itself after its pause. The Quit key
+        // closes it too, and the program learns of the key as it is pressed.
         const int pause = boxpause();
-        for (int waited = 0; page_boxopen(page); waited += static_cast<int>(waitstep)) {
+        for (int waited = 0; page_boxopen(page) != 0; waited += static_cast<int>(waitstep)) {
             if (pause > 0 && waited >= pause) page_closebox(page);
             emscripten_sleep(waitstep);
         }
         page_closedbox(page);
-        if (page_quitpressed(page)) web::quitkeypressed();
     }
 };
 

@@ -53,8 +53,6 @@ int page_boxopen(int connection);
 void page_closebox(int connection);
 // The box has closed: the keyboard goes back where the game wants it.
 void page_closedbox(int connection);
-// Whether the Quit key closed the last box; asks once.
-int page_quitpressed(int connection);
 
 // Connects the program to the page: the keyboard's focus followed, Tab kept
 // within a window. Returns the connection's number.

@@ -17,7 +17,6 @@ mergeInto(LibraryManager.library, {
         wanted: null,        // the element the game wants the keyboard in
         busy: false,         // the program is handling an event (or waits in a box)
         waiting: [],         // the events that came meanwhile: [entry, handle]
-        quitpressed: false,  // the Quit key closed the open box
         boxing: false,       // a box is open, or has closed and the program not run on
         box: null,
         held: false,
@@ -398,7 +397,6 @@ mergeInto(LibraryManager.library, {
     if (document.activeElement && document.activeElement !== document.body &&
         !box.contains(document.activeElement))
       state.wanted = document.activeElement;
-    state.quitpressed = false;
     state.boxing = true;
     box.showModal();
     box.querySelector('button').focus();
@@ -450,17 +448,10 @@ mergeInto(LibraryManager.library, {
     if (page.shown(back)) back.focus({preventScroll: true});
   },
 
-  page_quitpressed__deps: ['$connections'],
-  page_quitpressed: function(number) {
-    var state = connections[number];
-    var pressed = state && state.quitpressed;
-    if (state) state.quitpressed = false;
-    return pressed ? 1 : 0;
-  },
-
   // Ctrl+Q ends the program from anywhere on the page, a box included. The
-  // key reaches no control. With a box open the program waits inside it:
-  // the box closes and the program learns of the key as it returns.
+  // key reaches no control. With a box open the program, which waits inside
+  // it, learns of the key at once, out of turn, and the box closes: the
+  // program runs on from the box knowing it.
   page_installquitkey__deps: ['$page', '$connections'],
   page_installquitkey: function(number) {
     var state = connections[number];
@@ -472,7 +463,7 @@ mergeInto(LibraryManager.library, {
       event.preventDefault();
       event.stopPropagation();
       if (state.box && state.box.open) {
-        state.quitpressed = true;
+        Module['_quorvex_quitkey'](0);
         state.box.close();
       } else {
         page.enter(number, 'quorvex_quitkey', 0);
