@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build and its checks: builds the web-ci preset (Emscripten,
-# warnings as errors, the page, its ZIP and the checks' pages), runs the
-# unit tests in headless Chromium (ctest), plays the same fuzzed missions as
+# warnings as errors, the page, its ZIP and the checks' pages), sees the
+# player's page carry none of the checks' names (e2e/web/nohooks.sh), runs
+# the unit tests in headless Chromium (ctest), plays the same fuzzed missions as
 # the Linux program and sees the same summary (e2e/web/samefuzz.sh), sees
 # its view, and Firefox ESR's and WebKitGTK's, match the Linux program's
 # pixel for pixel (e2e/web/samepicture.sh), unpacks the ZIP into a fresh
@@ -52,6 +53,7 @@ zipped() {
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
 stage "web-ci build" build
+stage "the player's page, free of the checks' names" e2e/web/nohooks.sh build/web-ci
 stage "unit tests in Chromium" ctest --preset web-ci
 stage "fuzzed missions, as on Linux" e2e/web/samefuzz.sh build/web-ci "$linux/robust/missionfuzz"
 stage "same picture in the three engines as the Linux program" \

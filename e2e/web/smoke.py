@@ -3,7 +3,8 @@ smoke check: the settings screen with its four fields and two panels at
 their design places; "abc" for Screensize and its error box, nothing after
 it; then with ?seed=861 Begin Mission, the six stage boxes
 dismissed with Return one after another, the mission at (50, 50) of the
-page with its picture as the canvas's memory holds it, a click on the view
+page with its picture shown (the Linux program's, pixel for pixel:
+samepicture.sh), a click on the view
 and a key typed into the command field, Ctrl+Q ending the game; the same
 seed's same picture, a refused seed; Quit, and Ctrl+Q in a stage box (the
 view at each zoom and density: zoom.py). Screenshots of the settings screen and of the mission go
@@ -239,16 +240,6 @@ def mission(driver, address, outdir):
               "what to type: %r" % names)
     focused = driver.execute_script("return document.activeElement.className")
     check(focused == "edit", "the keyboard is in the command field: %r" % focused)
-    differ = driver.execute_script(
-        "var c = document.querySelector('.image canvas'), s = c.source;"
-        "var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-        "var words = Module.HEAPU32, differ = 0;"
-        "for (var y = 0; y < c.height; ++y) for (var x = 0; x < c.width; ++x) {"
-        " var w = words[(s.pixels >> 2) + y * s.stride + x], i = 4 * (y * c.width + x);"
-        " if (d[i] != (w >> 16 & 255) || d[i + 1] != (w >> 8 & 255) || d[i + 2] != (w & 255)"
-        "     || d[i + 3] != 255) ++differ; }"
-        "return differ;")
-    check(differ == 0, "the view shows the canvas's pixel memory exactly: %d pixels differ" % differ)
     first = picture(driver)
     driver.save_screenshot(outdir + "/mission.png")
     driver.execute_script("document.activeElement.blur()")
@@ -263,6 +254,8 @@ def mission(driver, address, outdir):
     waitfor(lambda: ended(driver), "the ended page", 5)
     check("The game has ended." in driver.find_element(By.TAG_NAME, "body").text,
           "Ctrl+Q ends the game and the page says so")
+    check(driver.execute_script("return document.querySelectorAll('dialog.box').length") == 0,
+          "the ended game's connection took its box with it")
 
     startmission(driver, address + "?seed=861")
     check(picture(driver) == first, "the same seed, the same first picture")

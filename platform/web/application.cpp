@@ -13,7 +13,9 @@
 
 #include <emscripten/emscripten.h>
 
+// The page drops what it kept of the connection, and its listeners.
 void TApplication::EndDesktop::operator()(Desktop *desktop) const {
+    page_disconnect(desktop->page);
     delete desktop;
 }
 
@@ -22,14 +24,15 @@ void TApplication::EndDesktop::operator()(Desktop *desktop) const {
 // replay from the page's address pausing between its keys): the Quit key
 // alone does.
 void runeventsfor(int milliseconds) {
-    page_hold(1);
+    page_hold(web::connection(), 1);
     emscripten_sleep(static_cast<unsigned>(milliseconds));
-    page_hold(0);
+    page_hold(web::connection(), 0);
 }
 
 TApplication::Desktop *connectdesktop(int &, char **, bool) {
-    page_connect();
-    return new TApplication::Desktop;
+    auto *desktop = new TApplication::Desktop;
+    desktop->page = page_connect();
+    return desktop;
 }
 
 // The page is the program's entry; its title and icon are the page's own.
@@ -46,26 +49,21 @@ int runeventloop() {
 }
 
 void installquitkey() {
-    page_installquitkey();
+    page_installquitkey(web::connection());
 }
 
-void forgetquitrequest() {
-    if (auto *desktop = TApplication::Desktop::current()) desktop->ending = false;
-}
-
-void web::quitkeypressed() {
-    notequitkey();
-    if (auto *desktop = TApplication::Desktop::current()) desktop->ending = true;
-}
+// The Quit key leaves no request of its own here: the program ends once the
+// event is done while leaving() says it was pressed (endnow).
+void forgetquitrequest() {}
 
 namespace {
 
-// Whether the program is to end now that the event is done: the entries
-// answer it, and the page then ends the program (page.js), once control is
-// back in the page.
+// Whether the program is to end now that the event is done, its main
+// window closed or the Quit key pressed: the entries answer it, and the
+// page then ends the program (page.js), once control is back in the page.
 int endnow() {
     const auto *desktop = TApplication::Desktop::current();
-    return desktop != nullptr && desktop->running && desktop->ending ? 1 : 0;
+    return desktop != nullptr && desktop->running && (desktop->ending || leaving()) ? 1 : 0;
 }
 
 } // namespace
@@ -99,8 +97,9 @@ EMSCRIPTEN_KEEPALIVE int quorvex_backtab(TControlHandle *at) {
     return endnow();
 }
 
+// The Quit key, also while a box is open: the box then closes (page.js).
 EMSCRIPTEN_KEEPALIVE int quorvex_quitkey(TControlHandle *) {
-    web::quitkeypressed();
+    notequitkey();
     return endnow();
 }
 }

@@ -10,10 +10,11 @@
 class TCanvas;
 
 struct TControlHandle {
-    // Makes the element, inside the parent's (on the page for a window).
-    TControlHandle(pagekind shownas, const TControlHandle *within)
+    // Makes the element, inside the parent's (on the page for a window), its
+    // events going to the program's connection to the page.
+    TControlHandle(int connection, pagekind shownas, const TControlHandle *within)
         : kind(shownas), parent(within), shown(shownas != pagekind::window) {
-        page_make(static_cast<int>(kind), this, parent);
+        page_make(connection, static_cast<int>(kind), this, parent);
     }
     ~TControlHandle() { page_destroy(this); }
     TControlHandle(const TControlHandle &) = delete;

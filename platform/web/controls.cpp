@@ -160,7 +160,7 @@ pagekind shownas(controlkind kind) {
 } // namespace
 
 TControlHandle *makecontrol(controlkind kind, TControlHandle *parent) {
-    return new TControlHandle(shownas(kind), parent);
+    return new TControlHandle(web::connection(), shownas(kind), parent);
 }
 
 void destroycontrol(TControlHandle *control) {
@@ -181,7 +181,8 @@ void showcontrol(TControlHandle &control, bool visible) {
     TControl *shown = controlof(control);
     const auto *window = dynamic_cast<const TForm *>(shown);
     const TControl *first = window != nullptr ? firstfield(*window) : nullptr;
-    page_show(&control, visible ? 1 : 0, first != nullptr ? &first->handle() : nullptr);
+    page_show(web::connection(), &control, visible ? 1 : 0,
+              first != nullptr ? &first->handle() : nullptr);
     if (visible && shown != nullptr) copystale(*shown);
     hideunseenlabelsofwindow(control);
 }
@@ -219,7 +220,7 @@ void showborder(TControlHandle &control, bool border) {
 }
 
 int showcaption(TControlHandle &control, const std::string &shown) {
-    pagesettext(&control, shown);
+    pagesettext(web::connection(), &control, shown);
     return control.kind == pagekind::label ? page_textwidth(&control) : 0;
 }
 
@@ -230,7 +231,7 @@ void labelfield(TControlHandle &label, TControlHandle &field) {
 
 // The page raises no input event for a value the program sets.
 void showtext(TControlHandle &field, const std::string &text) {
-    pagesettext(&field, text);
+    pagesettext(web::connection(), &field, text);
 }
 
 void showreadonly(TControlHandle &field, bool readonly) {
@@ -260,20 +261,18 @@ void repaint(TControlHandle &image) {
     }
     image.stale = false;
     const int width = canvas->Width(), height = canvas->Height();
-    const int stride =
-        height > 1 ? static_cast<int>(canvas->ScanLine(1) - canvas->ScanLine(0)) : width;
     std::vector<std::uint32_t> &out = image.pagepixels;
     out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)));
     topage(*canvas, out.data());
-    page_paint(&image, canvas->ScanLine(0), stride, out.data(), width, height);
+    page_paint(&image, out.data(), width, height);
 }
 
 void focuscontrol(TControlHandle &control) {
-    page_focus(&control);
+    page_focus(web::connection(), &control);
 }
 
 bool hasfocus(const TControlHandle &control) {
-    return page_focused(&control) != 0;
+    return page_focused(web::connection(), &control) != 0;
 }
 
 // ---- windows

@@ -1,7 +1,8 @@
 #pragma once
-// The browser backend's connection to the page, and the owner of its C++
-// state (the page keeps its own in page.js): made by
-// Application.Initialize, ended with the program.
+// The browser backend's connection to the page, and the owner of its state:
+// the C++ side here, the page's side (page.js) by its number, made as the
+// program connects and dropped with this object (TApplication::EndDesktop).
+// Made by Application.Initialize, ended with the program.
 #include "platform/application.h"
 
 #include <functional>
@@ -10,8 +11,11 @@ struct TDesktop {
     // The program's connection; nullptr before Initialize.
     static TDesktop *current() { return Application.desktop_.get(); }
 
+    // The page's number for what it keeps of this connection (page_connect).
+    int page = 0;
+
     // The program is to end once the event it handles is done: its main
-    // window closed, or the Quit key was pressed.
+    // window closed. (The Quit key's press is kept once, by leaving().)
     bool ending = false;
     // The browser runs the program's events (Application.Run). A program of
     // checks never runs them: its Quit key, like its main window's close,
@@ -25,8 +29,11 @@ struct TDesktop {
 
 namespace web {
 
-// The Quit key was pressed: no real box opens after it, and the program ends
-// once the event it handles is done.
-void quitkeypressed();
+// The number of the page's state of the program's connection; 0, which the
+// page knows no state by, before the program connects.
+inline int connection() {
+    const auto *desktop = TApplication::Desktop::current();
+    return desktop != nullptr ? desktop->page : 0;
+}
 
 } // namespace web

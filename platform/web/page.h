@@ -1,6 +1,8 @@
 #pragma once
 // The page's side of the browser backend: each control is an element of the
-// page, known to the page by its handle's address. These functions are
+// page, known to the page by its handle's address. What the page keeps of
+// the program's connection is known by the number page_connect gives it
+// (`connection` below), which the desktop object holds. These functions are
 // written in JavaScript (platform/web/page.js); the browser backend and its
 // test driver (testsupport/web/) see this file.
 #include "platform/backend/boxrule.h"
@@ -14,52 +16,54 @@ struct TControlHandle;
 enum class pagekind { window, panel, label, edit, memo, image };
 
 extern "C" {
-void page_make(int kind, const TControlHandle *control, const TControlHandle *parent);
+void page_make(int connection, int kind, const TControlHandle *control,
+               const TControlHandle *parent);
 void page_destroy(const TControlHandle *control);
 void page_place(const TControlHandle *control, int left, int top, int width, int height);
 // A window shown takes the keyboard, into `first` where the game gave none.
-void page_show(const TControlHandle *control, int shown, const TControlHandle *first);
+void page_show(int connection, const TControlHandle *control, int shown,
+               const TControlHandle *first);
 void page_enable(const TControlHandle *control, int enabled);
 void page_style(const TControlHandle *control, const char *property, const char *value);
 void page_attribute(const TControlHandle *control, const char *name, const char *value);
-void page_settext(const TControlHandle *control, const char *text, std::size_t length);
+void page_settext(int connection, const TControlHandle *control, const char *text,
+                  std::size_t length);
 char *page_text(const TControlHandle *control, std::size_t *length);
 void page_readonly(const TControlHandle *control, int readonly);
 void page_addline(const TControlHandle *control, const char *line, std::size_t length, int first);
 int page_textwidth(const TControlHandle *control);
 void page_labelfor(const TControlHandle *label, const TControlHandle *control);
-void page_focus(const TControlHandle *control);
-int page_focused(const TControlHandle *control);
+void page_focus(int connection, const TControlHandle *control);
+int page_focused(int connection, const TControlHandle *control);
 void page_select(const TControlHandle *field);
 // Puts the picture on the page: `bytes` its width × height pixels as the
-// page takes them; `pixels` (stride words a row) where they came from.
-void page_paint(const TControlHandle *image, const void *pixels, int stride, const void *bytes,
-                int width, int height);
+// page takes them.
+void page_paint(const TControlHandle *image, const void *bytes, int width, int height);
 // Where an element stands in the page's viewport (left, top, right, bottom
 // into `place`); 0 while it is not shown.
 int page_rect(const TControlHandle *control, int *place);
 void page_screen(int *place);
 
-void page_openbox(int error, const char *caption, std::size_t captionlength, const char *text,
-                  std::size_t textlength);
-void page_boxrect(int *place);
-void page_movebox(int left, int top);
-int page_boxopen();
+void page_openbox(int connection, int error, const char *caption, std::size_t captionlength,
+                  const char *text, std::size_t textlength);
+void page_boxrect(int connection, int *place);
+void page_movebox(int connection, int left, int top);
+int page_boxopen(int connection);
 // Closes the open box as its OK button does.
-void page_closebox();
+void page_closebox(int connection);
 // The box has closed: the keyboard goes back where the game wants it.
-void page_closedbox();
-// Whether the Quit key closed the last box; asks once.
-int page_quitpressed();
+void page_closedbox(int connection);
 
 // Connects the program to the page: the keyboard's focus followed, Tab kept
-// within a window.
-void page_connect();
-void page_installquitkey();
+// within a window. Returns the connection's number.
+int page_connect();
+// Ends the connection: the page's listeners for it go, and what it kept.
+void page_disconnect(int connection);
+void page_installquitkey(int connection);
 void page_run();
 // While held, the page's events other than the Quit key do not reach the
 // program (a replay plays); 0 lets them reach it again.
-void page_hold(int held);
+void page_hold(int connection, int held);
 }
 
 // The C++ side's shorthands.
@@ -67,8 +71,8 @@ inline void pagestyle(const TControlHandle *control, const char *property,
                       const std::string &value) {
     page_style(control, property, value.c_str());
 }
-inline void pagesettext(const TControlHandle *control, const std::string &text) {
-    page_settext(control, text.data(), text.size());
+inline void pagesettext(int connection, const TControlHandle *control, const std::string &text) {
+    page_settext(connection, control, text.data(), text.size());
 }
 std::string pagetext(const TControlHandle *control);
 // A place the page wrote (left, top, right, bottom) as the layer's.

@@ -1,18 +1,34 @@
 // The page's side of the browser backend (declared in platform/web/page.h):
-// every control is an element of the page, found by its handle's address;
-// the player's clicks and typing call into the program at once.
+// every control is an element of the page, its id made of its handle's
+// address; the player's clicks and typing call into the program at once.
+// What the page keeps of the program's connection (the keyboard the game
+// wants, the events queued, the box) is made when the program connects
+// (page_connect) and dropped, its listeners with it, when the connection
+// ends (page_disconnect): the program's desktop object holds its number.
 mergeInto(LibraryManager.library, {
-  $page__deps: ['emscripten_force_exit'],
+  // The open connections' states by number.
+  $connections: {},
+  $page__deps: ['emscripten_force_exit', '$connections'],
   $page: {
-    elements: {},        // handle address -> the control's element
-    wanted: null,        // the element the game wants the keyboard in
-    busy: false,         // the program is handling an event (or waits in a box)
-    waiting: [],         // the events that came meanwhile: [entry, handle]
-    quitpressed: false,  // the Quit key closed the open box
-    boxing: false,       // a box is open, or has closed and the program not run on
-    box: null,
-
-    el: function(id) { return page.elements[id]; },
+    // A connection's state, made by page_connect.
+    make: function(number) {
+      return {
+        number: number,
+        wanted: null,        // the element the game wants the keyboard in
+        busy: false,         // the program is handling an event (or waits in a box)
+        waiting: [],         // the events that came meanwhile: [entry, handle]
+        boxing: false,       // a box is open, or has closed and the program not run on
+        box: null,
+        held: false,
+        listeners: [],       // [target, type, listener, capture], removed at the end
+        // Listens to the page's events while the connection lasts.
+        listen: function(target, type, listener, capture) {
+          target.addEventListener(type, listener, capture);
+          this.listeners.push([target, type, listener, capture]);
+        },
+      };
+    },
+    el: function(id) { return document.getElementById('control' + id); },
     text: function(ptr, length) {
       return new TextDecoder().decode(HEAPU8.subarray(ptr, ptr + length));
     },
@@ -20,25 +36,27 @@ mergeInto(LibraryManager.library, {
     // time: an event that comes while the program handles another (a key
     // typed as a box closes, before the program runs on) waits its turn,
     // as the desktop queues it. While a box is open the rest of the page is
-    // inert: nothing else of the page reaches the game.
-    enter: function(entry, id) {
-      if (ABORT || (page.held && entry !== 'quorvex_quitkey')) return;
-      if (page.busy) {
-        page.waiting.push([entry, id]);
+    // inert: nothing else of the page reaches the game. Once the
+    // connection has ended nothing does.
+    enter: function(number, entry, id) {
+      var state = connections[number];
+      if (ABORT || !state || (state.held && entry !== 'quorvex_quitkey')) return;
+      if (state.busy) {
+        state.waiting.push([entry, id]);
         return;
       }
-      page.busy = true;
+      state.busy = true;
       var done = function(ending) {
-        page.busy = false;
+        state.busy = false;
         if (ending) {
-          page.waiting = [];
+          state.waiting = [];
           page.end();
-        } else if (page.waiting.length > 0) {
-          page.enter.apply(null, page.waiting.shift());
+        } else if (state.waiting.length > 0) {
+          page.enter.apply(null, [number].concat(state.waiting.shift()));
         }
       };
       var failed = function(error) {
-        page.busy = false;
+        state.busy = false;
         throw error;
       };
       // The entry runs at once. Waiting in a box, it hands control back
@@ -54,8 +72,8 @@ mergeInto(LibraryManager.library, {
       else done(ending);
     },
     // Ends the program, its main window closed or the Quit key pressed: its
-    // objects go (the windows and their elements), and the page says that
-    // the game has ended (the page's onExit).
+    // objects go (the windows and their elements, the connection), and the
+    // page says that the game has ended (the page's onExit).
     end: function() {
       try {
         _emscripten_force_exit(0);
@@ -63,9 +81,9 @@ mergeInto(LibraryManager.library, {
         if (!(error instanceof ExitStatus)) throw error;
       }
     },
-    // The box every message shows in, made once: a modal dialog, dismissed
-    // with Return or OK.
-    makebox: function() {
+    // The box every message of the connection shows in, made once: a
+    // modal dialog, dismissed with Return or OK.
+    makebox: function(state) {
       var box = document.createElement('dialog');
       box.className = 'box';
       box.setAttribute('aria-labelledby', 'boxcaption');
@@ -75,7 +93,7 @@ mergeInto(LibraryManager.library, {
           '<p id="boxtext"></p></div>' +
           '<form method="dialog"><button>OK</button></form>';
       document.body.appendChild(box);
-      page.box = box;
+      state.box = box;
       return box;
     },
     // Only the fields take the keyboard, as on the desktop: a press on
@@ -92,14 +110,14 @@ mergeInto(LibraryManager.library, {
     // field that has it. A press raises no mousedown on a disabled control
     // (the log): when the keyboard leaves the game's field for nothing, it
     // goes back there.
-    keepkeyboard: function() {
-      document.addEventListener('mousedown', function(event) {
+    keepkeyboard: function(state) {
+      state.listen(document, 'mousedown', function(event) {
         var target = event.target;
         if (target.closest && target.closest('#desktop') && !page.takeskeyboard(target))
           event.preventDefault();
       }, true);
       // A label gives its field no keyboard when clicked, as on the desktop.
-      document.addEventListener('click', function(event) {
+      state.listen(document, 'click', function(event) {
         var target = event.target;
         if (target.closest && target.closest('#desktop label')) event.preventDefault();
       }, true);
@@ -107,36 +125,36 @@ mergeInto(LibraryManager.library, {
       // body), takes it back once the browser is done with the press.
       var regain = function(left) {
         var now = document.activeElement;
-        if (page.boxing || !left || page.wanted !== left || (now && now !== document.body) ||
+        if (state.boxing || !left || state.wanted !== left || (now && now !== document.body) ||
             !page.shown(left))
           return;
         left.focus({preventScroll: true});
       };
-      document.addEventListener('focusout', function(event) {
-        if (event.target === page.wanted) setTimeout(regain, 0, event.target);
+      state.listen(document, 'focusout', function(event) {
+        if (event.target === state.wanted) setTimeout(regain, 0, event.target);
       });
       // A press on a disabled control (the log) raises no mousedown, and
       // some engines move the keyboard then without a word (no focusout):
       // its release says so, before and after the browser is done with it.
-      window.addEventListener('pointerup', function() {
-        regain(page.wanted);
-        setTimeout(regain, 0, page.wanted);
+      state.listen(window, 'pointerup', function() {
+        regain(state.wanted);
+        setTimeout(regain, 0, state.wanted);
       }, true);
     },
     // The player scrolls the page, the game does not: a key typed into a
     // field lying out of sight (the command field) would have the browser
     // scroll it into view. The page is put back where the key found it.
-    keepscroll: function() {
+    keepscroll: function(state) {
       var at = null;
       var back = function() {
         if (at && (window.scrollX !== at[0] || window.scrollY !== at[1])) window.scrollTo(at[0], at[1]);
       };
-      window.addEventListener('keydown', function(event) {
+      state.listen(window, 'keydown', function(event) {
         if (event.target.closest && event.target.closest('#desktop')) at = [window.scrollX, window.scrollY];
       }, true);
-      document.addEventListener('input', back, true);
-      window.addEventListener('scroll', back);
-      window.addEventListener('keyup', function() {
+      state.listen(document, 'input', back, true);
+      state.listen(window, 'scroll', back);
+      state.listen(window, 'keyup', function() {
         back();
         // The browser may scroll once more before the next frame.
         requestAnimationFrame(function() {
@@ -152,7 +170,7 @@ mergeInto(LibraryManager.library, {
   },
 
   page_make__deps: ['$page'],
-  page_make: function(kind, id, parentid) {
+  page_make: function(number, kind, id, parentid) {
     var tags = ['div', 'div', 'label', 'input', 'div', 'div'];
     var kinds = ['window', 'panel', 'label', 'edit', 'memo', 'image'];
     var element = document.createElement(tags[kind]);
@@ -166,13 +184,13 @@ mergeInto(LibraryManager.library, {
       element.type = 'text';
       element.spellcheck = false;
       element.autocomplete = 'off';
-      element.addEventListener('input', function() { page.enter('quorvex_changed', id); });
+      element.addEventListener('input', function() { page.enter(number, 'quorvex_changed', id); });
       // Return clicks the window's default panel; the key goes no further
       // (not to the box the click may open).
       element.addEventListener('keydown', function(event) {
         if (event.key !== 'Enter' || event.isComposing) return;
         event.preventDefault();
-        page.enter('quorvex_return', id);
+        page.enter(number, 'quorvex_return', id);
       });
     } else if (kind === 4) {
       // The log is a live region: a screen reader reads out each new line.
@@ -185,20 +203,18 @@ mergeInto(LibraryManager.library, {
       canvas.width = 0;
       canvas.height = 0;
       element.appendChild(canvas);
-      element.addEventListener('click', function() { page.enter('quorvex_click', id); });
+      element.addEventListener('click', function() { page.enter(number, 'quorvex_click', id); });
     }
     var parent = parentid ? page.el(parentid) : document.getElementById('desktop');
     // Labels lie beneath every other control of their parent.
     if (kind === 2) parent.insertBefore(element, parent.firstChild);
     else parent.appendChild(element);
-    page.elements[id] = element;
   },
 
   page_destroy__deps: ['$page'],
   page_destroy: function(id) {
     var element = page.el(id);
     if (element) element.remove();
-    delete page.elements[id];
   },
 
   page_place__deps: ['$page'],
@@ -210,8 +226,8 @@ mergeInto(LibraryManager.library, {
     style.height = height + 'px';
   },
 
-  page_show__deps: ['$page'],
-  page_show: function(id, shown, firstid) {
+  page_show__deps: ['$page', '$connections'],
+  page_show: function(number, id, shown, firstid) {
     var element = page.el(id);
     if (element.className !== 'window') {
       element.style.display = shown ? '' : 'none';
@@ -220,8 +236,9 @@ mergeInto(LibraryManager.library, {
     element.style.visibility = shown ? 'visible' : 'hidden';
     // A window shown takes the keyboard, as on the desktop: into the field
     // the game gave it, or else its first field.
-    if (!shown || page.boxing || element.contains(document.activeElement)) return;
-    var wanted = element.contains(page.wanted) && page.shown(page.wanted) ? page.wanted : null;
+    var state = connections[number];
+    if (!shown || !state || state.boxing || element.contains(document.activeElement)) return;
+    var wanted = element.contains(state.wanted) && page.shown(state.wanted) ? state.wanted : null;
     var first = wanted || (firstid ? page.el(firstid) : null);
     if (first) first.focus({preventScroll: true});
   },
@@ -248,7 +265,7 @@ mergeInto(LibraryManager.library, {
   // The text a control shows: a field's value, a label's text, a panel's
   // caption (a button filling the panel), a window's title.
   page_settext__deps: ['$page'],
-  page_settext: function(id, ptr, length) {
+  page_settext: function(number, id, ptr, length) {
     var element = page.el(id);
     var text = page.text(ptr, length);
     if (element.className === 'edit') {
@@ -262,7 +279,7 @@ mergeInto(LibraryManager.library, {
         button = document.createElement('button');
         button.className = 'caption';
         button.tabIndex = -1;
-        button.addEventListener('click', function() { page.enter('quorvex_click', id); });
+        button.addEventListener('click', function() { page.enter(number, 'quorvex_click', id); });
         element.insertBefore(button, element.firstChild);
       }
       if (button) button.textContent = text;
@@ -302,7 +319,7 @@ mergeInto(LibraryManager.library, {
   page_textwidth__deps: ['$page'],
   page_textwidth: function(id) {
     var element = page.el(id);
-    var measure = page.measure || (page.measure = document.createElement('canvas').getContext('2d'));
+    var measure = document.createElement('canvas').getContext('2d');
     var style = getComputedStyle(element);
     measure.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
     return Math.ceil(measure.measureText(element.textContent).width);
@@ -318,23 +335,25 @@ mergeInto(LibraryManager.library, {
     page.el(id).select();
   },
 
-  page_focus__deps: ['$page'],
-  page_focus: function(id) {
+  page_focus__deps: ['$page', '$connections'],
+  page_focus: function(number, id) {
     var element = page.el(id);
-    page.wanted = element;
-    if (!page.boxing) element.focus({preventScroll: true});
+    var state = connections[number];
+    if (state) state.wanted = element;
+    if (!state || !state.boxing) element.focus({preventScroll: true});
   },
 
-  page_focused__deps: ['$page'],
-  page_focused: function(id) {
+  page_focused__deps: ['$page', '$connections'],
+  page_focused: function(number, id) {
     var element = page.el(id);
-    if (page.boxing) return page.wanted === element;
+    var state = connections[number];
+    if (state && state.boxing) return state.wanted === element;
     return document.activeElement === element;
   },
 
   // One copy of the picture per call, its bytes handed over as they are.
   page_paint__deps: ['$page'],
-  page_paint: function(id, pixels, stride, bytes, width, height) {
+  page_paint: function(id, bytes, width, height) {
     var canvas = page.el(id).firstChild;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
@@ -344,10 +363,6 @@ mergeInto(LibraryManager.library, {
     var picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, width * height * 4),
                                 width, height);
     canvas.getContext('2d').putImageData(picture, 0, 0);
-    // Where the picture came from, for a check that reads both.
-    canvas.source = {pixels: pixels, stride: stride};
-    // A check's driver learns of each paint (testsupport/web/).
-    if (page.painted) page.painted(id);
   },
 
   page_rect__deps: ['$page'],
@@ -369,9 +384,10 @@ mergeInto(LibraryManager.library, {
     HEAP32[(place >> 2) + 3] = document.documentElement.clientHeight;
   },
 
-  page_openbox__deps: ['$page'],
-  page_openbox: function(error, caption, captionlength, text, textlength) {
-    var box = page.box || page.makebox();
+  page_openbox__deps: ['$page', '$connections'],
+  page_openbox: function(number, error, caption, captionlength, text, textlength) {
+    var state = connections[number];
+    var box = state.box || page.makebox(state);
     box.querySelector('.caption').textContent = page.text(caption, captionlength);
     box.querySelector('#boxtext').textContent = page.text(text, textlength);
     box.classList.toggle('error', !!error);
@@ -380,115 +396,128 @@ mergeInto(LibraryManager.library, {
     box.style.margin = '';
     if (document.activeElement && document.activeElement !== document.body &&
         !box.contains(document.activeElement))
-      page.wanted = document.activeElement;
-    page.quitpressed = false;
-    page.boxing = true;
+      state.wanted = document.activeElement;
+    state.boxing = true;
     box.showModal();
     box.querySelector('button').focus();
   },
 
-  page_boxrect__deps: ['$page'],
-  page_boxrect: function(place) {
-    var rect = page.box.getBoundingClientRect();
+  page_boxrect__deps: ['$connections'],
+  page_boxrect: function(number, place) {
+    var rect = connections[number].box.getBoundingClientRect();
     HEAP32[place >> 2] = Math.round(rect.left);
     HEAP32[(place >> 2) + 1] = Math.round(rect.top);
     HEAP32[(place >> 2) + 2] = Math.round(rect.right);
     HEAP32[(place >> 2) + 3] = Math.round(rect.bottom);
   },
 
-  page_movebox__deps: ['$page'],
-  page_movebox: function(left, top) {
-    var style = page.box.style;
+  page_movebox__deps: ['$connections'],
+  page_movebox: function(number, left, top) {
+    var style = connections[number].box.style;
     style.margin = '0';
     style.left = left + 'px';
     style.top = top + 'px';
   },
 
-  page_closebox__deps: ['$page'],
-  page_closebox: function() {
-    if (page.box && page.box.open) page.box.close();
+  page_closebox__deps: ['$connections'],
+  page_closebox: function(number) {
+    var state = connections[number];
+    if (state && state.box && state.box.open) state.box.close();
   },
 
-  page_hold__deps: ['$page'],
-  page_hold: function(held) {
-    page.held = held !== 0;
+  page_hold__deps: ['$connections'],
+  page_hold: function(number, held) {
+    var state = connections[number];
+    if (state) state.held = held !== 0;
   },
 
-  page_boxopen__deps: ['$page'],
-  page_boxopen: function() {
-    return page.box && page.box.open ? 1 : 0;
+  page_boxopen__deps: ['$connections'],
+  page_boxopen: function(number) {
+    var state = connections[number];
+    return state && state.box && state.box.open ? 1 : 0;
   },
 
   // The box has closed and the program runs on: the keyboard goes back where
   // the game wants it, whatever the browser gave it to.
-  page_closedbox__deps: ['$page'],
-  page_closedbox: function() {
-    page.boxing = false;
-    var back = page.wanted;
+  page_closedbox__deps: ['$page', '$connections'],
+  page_closedbox: function(number) {
+    var state = connections[number];
+    if (!state) return;
+    state.boxing = false;
+    var back = state.wanted;
     if (page.shown(back)) back.focus({preventScroll: true});
   },
 
-  page_quitpressed__deps: ['$page'],
-  page_quitpressed: function() {
-    var pressed = page.quitpressed;
-    page.quitpressed = false;
-    return pressed ? 1 : 0;
-  },
-
   // Ctrl+Q ends the program from anywhere on the page, a box included. The
-  // key reaches no control. With a box open the program waits inside it:
-  // the box closes and the program learns of the key as it returns.
-  page_installquitkey__deps: ['$page'],
-  page_installquitkey: function() {
-    if (page.quitkey) return;
-    page.quitkey = function(event) {
+  // key reaches no control. With a box open the program, which waits inside
+  // it, learns of the key at once, out of turn, and the box closes: the
+  // program runs on from the box knowing it.
+  page_installquitkey__deps: ['$page', '$connections'],
+  page_installquitkey: function(number) {
+    var state = connections[number];
+    if (!state || state.quitkey) return;
+    state.quitkey = true;
+    state.listen(window, 'keydown', function(event) {
       if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;
       if (event.code !== 'KeyQ' && event.key !== 'q' && event.key !== 'Q') return;
       event.preventDefault();
       event.stopPropagation();
-      if (page.box && page.box.open) {
-        page.quitpressed = true;
-        page.box.close();
+      if (state.box && state.box.open) {
+        Module['_quorvex_quitkey'](0);
+        state.box.close();
       } else {
-        page.enter('quorvex_quitkey', 0);
+        page.enter(number, 'quorvex_quitkey', 0);
       }
-    };
-    window.addEventListener('keydown', page.quitkey, true);
+    }, true);
   },
 
-  // The program's connection to the page. The keyboard the player gives a
-  // field is where the game wants it too. Tab in a window goes to the
-  // program, which walks the window's tab order (platform/tabkey.cpp): it
-  // never leaves the window for the rest of the page. The page's state is
-  // open to the checks' driver (testsupport/web/).
-  page_connect__deps: ['$page'],
+  // The program's connection to the page, its number returned. The
+  // keyboard the player gives a field is where the game wants it too. Tab
+  // in a window goes to the program, which walks the window's tab order
+  // (platform/backend/entries.h): it never leaves the window for the rest
+  // of the page.
+  page_connect__deps: ['$page', '$connections'],
   page_connect: function() {
-    if (page.connected) return;
-    page.connected = true;
+    var number = 1;
+    while (connections[number]) ++number;
+    var state = page.make(number);
+    connections[number] = state;
     // From a box's opening until the program runs on after it, the focus
     // the browser moves (into the box, back out of it) is not the game's.
-    document.addEventListener('focusin', function(event) {
-      if (!page.boxing) page.wanted = event.target;
+    state.listen(document, 'focusin', function(event) {
+      if (!state.boxing) state.wanted = event.target;
     });
-    document.addEventListener('keydown', function(event) {
+    state.listen(document, 'keydown', function(event) {
       if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
       var owner = event.target.closest && event.target.closest('#desktop .window');
       if (!owner) return;
       event.preventDefault();
       var at = event.target.tagName === 'INPUT' ? event.target : owner;
-      page.enter(event.shiftKey ? 'quorvex_backtab' : 'quorvex_tab', page.idof(at));
+      page.enter(number, event.shiftKey ? 'quorvex_backtab' : 'quorvex_tab', page.idof(at));
     });
-    page.keepkeyboard();
-    page.keepscroll();
+    page.keepkeyboard(state);
+    page.keepscroll(state);
     var loading = document.getElementById('loading');
     if (loading) loading.remove();
-    Module['page'] = page;
+    return number;
+  },
+
+  // The connection ends: its listeners are removed, its box goes and the
+  // page keeps nothing of it.
+  page_disconnect__deps: ['$connections'],
+  page_disconnect: function(number) {
+    var state = connections[number];
+    if (!state) return;
+    state.listeners.forEach(function(one) {
+      one[0].removeEventListener(one[1], one[2], one[3]);
+    });
+    if (state.box) state.box.remove();
+    delete connections[number];
   },
 
   // The program is running: the page's events reach it from now on. The
   // windows take the display's density and the browser's zoom as any page
   // does, as a desktop's scale setting scales them: every size and the text
   // that much larger, the view's pixels nearest neighbour (shell.html).
-  page_run__deps: ['$page'],
   page_run: function() {},
 });

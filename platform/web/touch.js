@@ -48,13 +48,13 @@
   };
 
   // Types the letter into the command field beside the view, as a key
-  // would: nothing while the field is locked.
+  // would, and the field tells the game as it tells a key: nothing while
+  // the field is locked.
   var type = function(view, typed) {
     var field = view.parentElement && view.parentElement.querySelector('.edit');
-    var page = Module['page'];
-    if (!typed || !field || field.readOnly || !page) return;
+    if (!typed || !field || field.readOnly) return;
     field.value += typed;
-    page.enter('quorvex_changed', Number(field.id.slice('control'.length)));
+    field.dispatchEvent(new InputEvent('input', {inputType: 'insertText', data: typed, bubbles: true}));
   };
 
   var pressed = null;

@@ -16,50 +16,52 @@
 
 namespace {
 
-// A handle's element, and the page's own helpers (platform/web/page.js).
+// The driver's own script (driver_install) finds a control's element by its
+// id on the page, and watches the page's paints itself: the player's page
+// carries nothing for it.
 // clang-format off
 // A key in the control, or, with none, wherever the window's keyboard focus
 // is (in the window itself when none of its controls holds it).
 EM_JS(void, driver_key, (const TControlHandle *control, const TControlHandle *window,
                          const char *name, const char *typed, int shift, int control_held), {
-    var page = Module["page"];
-    var target = control ? page.el(control) : null;
+    var driver = Module["driver"];
+    var target = control ? driver.el(control) : null;
     if (!target) {
-        var element = page.el(window);
+        var element = driver.el(window);
         var focus = document.activeElement;
         target = focus && element.contains(focus) ? focus : element;
     }
-    page.driver.key(target, UTF8ToString(name), UTF8ToString(typed), !!shift, !!control_held);
+    driver.key(target, UTF8ToString(name), UTF8ToString(typed), !!shift, !!control_held);
 });
 
 EM_JS(void, driver_mouse, (const TControlHandle *control, int down, int button, int x, int y), {
-    var page = Module["page"];
-    page.driver.mouse(page.el(control), !!down, button, x, y);
+    var driver = Module["driver"];
+    driver.mouse(driver.el(control), !!down, button, x, y);
 });
 
 EM_JS(int, driver_shown, (const TControlHandle *control), {
-    var page = Module["page"];
-    return page.shown(page.el(control)) ? 1 : 0;
+    var driver = Module["driver"];
+    return driver.shown(driver.el(control)) ? 1 : 0;
 });
 
 EM_JS(int, driver_showsat, (const TControlHandle *window, const TControlHandle *control, int x,
                             int y), {
-    var page = Module["page"];
-    var place = page.el(window).getBoundingClientRect();
+    var driver = Module["driver"];
+    var place = driver.el(window).getBoundingClientRect();
     var at = document.elementFromPoint(place.left + x, place.top + y);
     while (at && !(at.id && at.id.indexOf("control") === 0)) at = at.parentElement;
-    return at === page.el(control) ? 1 : 0;
+    return at === driver.el(control) ? 1 : 0;
 });
 
 EM_JS(int, driver_framed, (const TControlHandle *window), {
-    var style = getComputedStyle(Module["page"].el(window));
+    var style = getComputedStyle(Module["driver"].el(window));
     var sides = ["Top", "Right", "Bottom", "Left"];
     return sides.some(function(side) { return parseFloat(style["border" + side + "Width"]) > 0; })
         ? 1 : 0;
 });
 
 EM_JS(int, driver_handpointer, (const TControlHandle *control), {
-    var element = Module["page"].el(control);
+    var element = Module["driver"].el(control);
     var place = element.getBoundingClientRect();
     var at = document.elementFromPoint(place.left + place.width / 2, place.top + place.height / 2);
     if (!at || !element.contains(at)) at = element;
@@ -67,22 +69,22 @@ EM_JS(int, driver_handpointer, (const TControlHandle *control), {
 });
 
 EM_JS(char *, driver_name, (const TControlHandle *control), {
-    var driver = Module["page"].driver;
-    return driver.copy(driver.name(Module["page"].el(control)));
+    var driver = Module["driver"];
+    return driver.copy(driver.name(driver.el(control)));
 });
 
 EM_JS(char *, driver_description, (const TControlHandle *control), {
-    var driver = Module["page"].driver;
-    return driver.copy(driver.description(Module["page"].el(control)));
+    var driver = Module["driver"];
+    return driver.copy(driver.description(driver.el(control)));
 });
 
 EM_JS(void, driver_watchpaints, (const TControlHandle *control, void *watch), {
-    Module["page"].paintwatches.push({element: control, watch: watch});
+    Module["driver"].paintwatches.push({element: control, watch: watch});
 });
 
 EM_JS(void, driver_unwatchpaints, (void *watch), {
-    var page = Module["page"];
-    page.paintwatches = page.paintwatches.filter(function(one) { return one.watch !== watch; });
+    var driver = Module["driver"];
+    driver.paintwatches = driver.paintwatches.filter(function(one) { return one.watch !== watch; });
 });
 
 // The open box: its caption, its text, its frame (left, top, right, bottom)
@@ -90,10 +92,13 @@ EM_JS(void, driver_unwatchpaints, (void *watch), {
 EM_JS(int, driver_readbox, (char **caption, char **text, int *frame, int *modal), {
     var box = document.querySelector("dialog.box");
     if (!box || !box.open) return 0;
-    var driver = Module["page"].driver;
+    var driver = Module["driver"];
     HEAPU32[caption >> 2] = driver.copy(box.querySelector(".caption").textContent);
     HEAPU32[text >> 2] = driver.copy(box.querySelector("#boxtext").textContent);
-    _page_boxrect(frame);
+    var rect = box.getBoundingClientRect();
+    [rect.left, rect.top, rect.right, rect.bottom].forEach(function(side, at) {
+        HEAP32[(frame >> 2) + at] = Math.round(side);
+    });
     HEAP32[modal >> 2] = box.matches(":modal") ? 1 : 0;
     return 1;
 });
@@ -101,28 +106,32 @@ EM_JS(int, driver_readbox, (char **caption, char **text, int *frame, int *modal)
 // A key in the open box, at what holds the keyboard there; whether the box
 // has closed.
 EM_JS(int, driver_keyinbox, (const char *name, const char *typed, int control_held), {
-    var page = Module["page"];
     var box = document.querySelector("dialog.box");
     if (!box || !box.open) return 0;
     var at = box.contains(document.activeElement) ? document.activeElement : box;
-    page.driver.key(at, UTF8ToString(name), UTF8ToString(typed), false, !!control_held);
+    Module["driver"].key(at, UTF8ToString(name), UTF8ToString(typed), false, !!control_held);
     return box.open ? 0 : 1;
 });
 
 EM_JS(void, driver_closebox, (), {
     var box = document.querySelector("dialog.box");
     if (!box || !box.open) return;
-    Module["page"].driver.mouse(box.querySelector("button"), true, 0, 1, 1);
-    Module["page"].driver.mouse(box.querySelector("button"), false, 0, 1, 1);
+    Module["driver"].mouse(box.querySelector("button"), true, 0, 1, 1);
+    Module["driver"].mouse(box.querySelector("button"), false, 0, 1, 1);
 });
 
 EM_JS(void, driver_install, (), {
-    var page = Module["page"];
-    if (page.driver) return;
-    page.paintwatches = [];
-    page.painted = function(id) {
-        page.paintwatches.forEach(function(one) {
-            if (one.element === id) Module["_quorvex_testpainted"](one.watch);
+    if (Module["driver"]) return;
+    var elementof = function(id) { return document.getElementById("control" + id); };
+    // Each picture the page puts on a control's canvas is a paint of that
+    // control: its watches learn of it as it lands.
+    var paintwatches = [];
+    var put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function() {
+        put.apply(this, arguments);
+        var element = this.canvas.parentElement;
+        Module["driver"].paintwatches.forEach(function(one) {
+            if (elementof(one.element) === element) Module["_quorvex_testpainted"](one.watch);
         });
     };
     var focusable = "input, textarea, button, select, [tabindex]";
@@ -133,8 +142,16 @@ EM_JS(void, driver_install, (), {
     var input = function(field, kind, data) {
         field.dispatchEvent(new InputEvent("input", {inputType: kind, data: data, bubbles: true}));
     };
-    page.driver = {
+    Module["driver"] = {
         pressed: null,
+        paintwatches: paintwatches,
+        el: elementof,
+        // Whether the player sees the element: on the page, laid out, not
+        // hidden.
+        shown: function(element) {
+            if (!element || !element.isConnected || !element.getClientRects().length) return false;
+            return !element.checkVisibility || element.checkVisibility({visibilityProperty: true});
+        },
         // A text as the C++ side takes it: UTF-8 on the heap, freed there.
         copy: function(text) {
             var length = lengthBytesUTF8(text) + 1;
