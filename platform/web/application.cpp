@@ -97,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE int quorvex_backtab(TControlHandle *at) {
     return endnow();
 }
 
-// The Quit key, also while a box is open: the box then closes (page.js).
+// The Quit key, also while a box is open: the box then closes (keys.js).
 EMSCRIPTEN_KEEPALIVE int quorvex_quitkey(TControlHandle *) {
     notequitkey();
     return endnow();

@@ -1,5 +1,5 @@
 // The browser backend (WebAssembly, Emscripten): each control an element of
-// the page (page.js), showing what the shared controls keep
+// the page (elements.js), showing what the shared controls keep
 // (platform/backend/backend.h). Its differences are in docs/browser.md.
 #include "platform/controls.h"
 

@@ -3,7 +3,8 @@
 // page, known to the page by its handle's address. What the page keeps of
 // the program's connection is known by the number page_connect gives it
 // (`connection` below), which the desktop object holds. These functions are
-// written in JavaScript (platform/web/page.js); the browser backend and its
+// written in JavaScript, by their job: platform/web/page.js (the
+// connection), elements.js, box.js and keys.js; the browser backend and its
 // test driver (testsupport/web/) see this file.
 #include "platform/backend/boxrule.h"
 
@@ -15,8 +16,15 @@ struct TControlHandle;
 // The kinds of element a control is shown as.
 enum class pagekind { window, panel, label, edit, memo, image };
 
+// A kind's name, as the page names it (elements.js), the class of its
+// element: the names in the order of pagekind.
+inline const char *pagekindname(pagekind kind) {
+    static constexpr const char *names[] = {"window", "panel", "label", "edit", "memo", "image"};
+    return names[static_cast<int>(kind)];
+}
+
 extern "C" {
-void page_make(int connection, int kind, const TControlHandle *control,
+void page_make(int connection, const char *kind, const TControlHandle *control,
                const TControlHandle *parent);
 void page_destroy(const TControlHandle *control);
 void page_place(const TControlHandle *control, int left, int top, int width, int height);
