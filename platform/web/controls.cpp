@@ -127,14 +127,6 @@ void copystale(TControl &control) {
 
 } // namespace
 
-std::string pagetext(const TControlHandle *control) {
-    std::size_t length = 0;
-    char *text = page_text(control, &length);
-    std::string copied(text, length);
-    std::free(text);
-    return copied;
-}
-
 // ---- making and ending
 
 namespace {

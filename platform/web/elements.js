@@ -122,16 +122,6 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  page_text__deps: ['$page', 'malloc'],
-  page_text: function(id, lengthptr) {
-    var text = page.el(id).value;
-    var length = lengthBytesUTF8(text);
-    var ptr = _malloc(length + 1);
-    stringToUTF8(text, ptr, length + 1);
-    HEAPU32[lengthptr >> 2] = length;
-    return ptr;
-  },
-
   page_readonly__deps: ['$page'],
   page_readonly: function(id, readonly) {
     page.el(id).readOnly = !!readonly;

@@ -36,7 +36,6 @@ void page_style(const TControlHandle *control, const char *property, const char 
 void page_attribute(const TControlHandle *control, const char *name, const char *value);
 void page_settext(int connection, const TControlHandle *control, const char *text,
                   std::size_t length);
-char *page_text(const TControlHandle *control, std::size_t *length);
 void page_readonly(const TControlHandle *control, int readonly);
 void page_addline(const TControlHandle *control, const char *line, std::size_t length, int first);
 int page_textwidth(const TControlHandle *control);
@@ -82,7 +81,6 @@ inline void pagestyle(const TControlHandle *control, const char *property,
 inline void pagesettext(int connection, const TControlHandle *control, const std::string &text) {
     page_settext(connection, control, text.data(), text.size());
 }
-std::string pagetext(const TControlHandle *control);
 // A place the page wrote (left, top, right, bottom) as the layer's.
 inline TRect rectof(const int (&place)[4]) {
     return {place[0], place[1], place[2], place[3]};

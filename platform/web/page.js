@@ -10,7 +10,7 @@
 mergeInto(LibraryManager.library, {
   // The open connections' states by number.
   $connections: {},
-  $page__deps: ['emscripten_force_exit', '$connections'],
+  $page__deps: ['emscripten_force_exit', '$connections', 'malloc', 'free'],
   $page: {
     // A connection's state, made by page_connect.
     make: function(number) {
@@ -22,6 +22,10 @@ mergeInto(LibraryManager.library, {
         boxing: false,       // a box is open, or has closed and the program not run on
         box: null,
         held: false,
+        // The program's memory a field's text is handed over in, made once
+        // (larger when a text needs it) and freed with the connection.
+        text: 0,
+        textsize: 0,
         listeners: [],       // [target, type, listener, capture], removed at the end
         // Listens to the page's events while the connection lasts.
         listen: function(target, type, listener, capture) {
@@ -39,12 +43,20 @@ mergeInto(LibraryManager.library, {
     // typed as a box closes, before the program runs on) waits its turn,
     // as the desktop queues it. While a box is open the rest of the page is
     // inert: nothing else of the page reaches the game. Once the
-    // connection has ended nothing does.
+    // connection has ended nothing does. The change of a field
+    // (quorvex_changed) hands over the text the field holds as its turn
+    // comes.
     enter: function(number, entry, id) {
       var state = connections[number];
       if (ABORT || !state || (state.held && entry !== 'quorvex_quitkey')) return;
       if (state.busy) {
         state.waiting.push([entry, id]);
+        return;
+      }
+      var field = entry === 'quorvex_changed' ? page.el(id) : null;
+      if (entry === 'quorvex_changed' && !field) {
+        // The field went meanwhile: nothing to hand over.
+        if (state.waiting.length > 0) page.enter.apply(null, [number].concat(state.waiting.shift()));
         return;
       }
       state.busy = true;
@@ -66,12 +78,26 @@ mergeInto(LibraryManager.library, {
       // entry has returned at last.
       var ending;
       try {
-        ending = Module['_' + entry](id);
+        ending = field ? Module['_' + entry](id, page.handover(state, field.value), state.length)
+                       : Module['_' + entry](id);
       } catch (error) {
         failed(error);
       }
       if (typeof Asyncify === 'object' && Asyncify.currData) Asyncify.whenDone().then(done, failed);
       else done(ending);
+    },
+    // Writes the text, UTF-8, into the connection's memory for it, which
+    // it returns; its length in bytes is kept beside it.
+    handover: function(state, text) {
+      var length = lengthBytesUTF8(text);
+      if (state.textsize < length + 1) {
+        if (state.text) _free(state.text);
+        state.textsize = Math.max(length + 1, 2 * state.textsize, 64);
+        state.text = _malloc(state.textsize);
+      }
+      stringToUTF8(text, state.text, length + 1);
+      state.length = length;
+      return state.text;
     },
     // Ends the program, its main window closed or the Quit key pressed: its
     // objects go (the windows and their elements, the connection), and the
@@ -119,6 +145,7 @@ mergeInto(LibraryManager.library, {
       one[0].removeEventListener(one[1], one[2], one[3]);
     });
     if (state.box) state.box.remove();
+    if (state.text) _free(state.text);
     delete connections[number];
   },
 
