@@ -1,19 +1,27 @@
 # The browser's programs: the game's page, and the checks' programs run in
 # headless Chromium (testsupport/web/). Each is NAME.html with NAME.js and
 # NAME.wasm beside it, a static page any web server can serve, on the page
-# the game has (shell.html) and through the same page code (page.js).
+# the game has (shell.html) and through the same page code (page.js and the
+# three parts beside it).
 set(webdir ${PROJECT_SOURCE_DIR}/platform/web)
 function(quorvex_webprogram target)
   set_target_properties(${target} PROPERTIES SUFFIX .html)
+  set(pagecode page.js elements.js box.js keys.js)
+  list(TRANSFORM pagecode PREPEND ${webdir}/)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${webdir}/shell.html;${webdir}/page.js;${webdir}/touch.js")
+    "${webdir}/shell.html;${pagecode};${webdir}/touch.js")
   target_link_options(${target} PRIVATE
     # Its end ends the program: its objects go, and the page says so.
     -sEXIT_RUNTIME=1
     -sALLOW_MEMORY_GROWTH=1
     # Debian's emcc 3.1.6 fails calling its HTML minifier; the page is small.
     -sMINIFY_HTML=0
+    # The page's side of the backend, by job: the program's connection, the
+    # elements, the message box, the keyboard.
     --js-library=${webdir}/page.js
+    --js-library=${webdir}/elements.js
+    --js-library=${webdir}/box.js
+    --js-library=${webdir}/keys.js
     # A touch screen: the window fitted to it, taps typing the letters.
     --pre-js=${webdir}/touch.js
     --shell-file=${webdir}/shell.html)

@@ -13,6 +13,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
+#include <string>
+
 // The page drops what it kept of the connection, and its listeners.
 void TApplication::EndDesktop::operator()(Desktop *desktop) const {
     page_disconnect(desktop->page);
@@ -75,8 +78,10 @@ EMSCRIPTEN_KEEPALIVE int quorvex_click(TControlHandle *control) {
     return endnow();
 }
 
-EMSCRIPTEN_KEEPALIVE int quorvex_changed(TControlHandle *control) {
-    fieldtyped(*control, pagetext(control));
+// The field's text comes with its change, in the page's memory for it.
+EMSCRIPTEN_KEEPALIVE int quorvex_changed(TControlHandle *control, const char *text,
+                                         std::size_t length) {
+    fieldtyped(*control, std::string(text, length));
     return endnow();
 }
 
@@ -97,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE int quorvex_backtab(TControlHandle *at) {
     return endnow();
 }
 
-// The Quit key, also while a box is open: the box then closes (page.js).
+// The Quit key, also while a box is open: the box then closes (keys.js).
 EMSCRIPTEN_KEEPALIVE int quorvex_quitkey(TControlHandle *) {
     notequitkey();
     return endnow();

@@ -14,7 +14,7 @@ struct TControlHandle {
     // events going to the program's connection to the page.
     TControlHandle(int connection, pagekind shownas, const TControlHandle *within)
         : kind(shownas), parent(within), shown(shownas != pagekind::window) {
-        page_make(connection, static_cast<int>(kind), this, parent);
+        page_make(connection, pagekindname(kind), this, parent);
     }
     ~TControlHandle() { page_destroy(this); }
     TControlHandle(const TControlHandle &) = delete;

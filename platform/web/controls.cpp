@@ -1,5 +1,5 @@
 // The browser backend (WebAssembly, Emscripten): each control an element of
-// the page (page.js), showing what the shared controls keep
+// the page (elements.js), showing what the shared controls keep
 // (platform/backend/backend.h). Its differences are in docs/browser.md.
 #include "platform/controls.h"
 
@@ -126,14 +126,6 @@ void copystale(TControl &control) {
 }
 
 } // namespace
-
-std::string pagetext(const TControlHandle *control) {
-    std::size_t length = 0;
-    char *text = page_text(control, &length);
-    std::string copied(text, length);
-    std::free(text);
-    return copied;
-}
 
 // ---- making and ending
 

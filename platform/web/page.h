@@ -3,7 +3,8 @@
 // page, known to the page by its handle's address. What the page keeps of
 // the program's connection is known by the number page_connect gives it
 // (`connection` below), which the desktop object holds. These functions are
-// written in JavaScript (platform/web/page.js); the browser backend and its
+// written in JavaScript, by their job: platform/web/page.js (the
+// connection), elements.js, box.js and keys.js; the browser backend and its
 // test driver (testsupport/web/) see this file.
 #include "platform/backend/boxrule.h"
 
@@ -15,8 +16,15 @@ struct TControlHandle;
 // The kinds of element a control is shown as.
 enum class pagekind { window, panel, label, edit, memo, image };
 
+// A kind's name, as the page names it (elements.js), the class of its
+// element: the names in the order of pagekind.
+inline const char *pagekindname(pagekind kind) {
+    static constexpr const char *names[] = {"window", "panel", "label", "edit", "memo", "image"};
+    return names[static_cast<int>(kind)];
+}
+
 extern "C" {
-void page_make(int connection, int kind, const TControlHandle *control,
+void page_make(int connection, const char *kind, const TControlHandle *control,
                const TControlHandle *parent);
 void page_destroy(const TControlHandle *control);
 void page_place(const TControlHandle *control, int left, int top, int width, int height);
@@ -28,7 +36,6 @@ void page_style(const TControlHandle *control, const char *property, const char 
 void page_attribute(const TControlHandle *control, const char *name, const char *value);
 void page_settext(int connection, const TControlHandle *control, const char *text,
                   std::size_t length);
-char *page_text(const TControlHandle *control, std::size_t *length);
 void page_readonly(const TControlHandle *control, int readonly);
 void page_addline(const TControlHandle *control, const char *line, std::size_t length, int first);
 int page_textwidth(const TControlHandle *control);
@@ -74,7 +81,6 @@ inline void pagestyle(const TControlHandle *control, const char *property,
 inline void pagesettext(int connection, const TControlHandle *control, const std::string &text) {
     page_settext(connection, control, text.data(), text.size());
 }
-std::string pagetext(const TControlHandle *control);
 // A place the page wrote (left, top, right, bottom) as the layer's.
 inline TRect rectof(const int (&place)[4]) {
     return {place[0], place[1], place[2], place[3]};
