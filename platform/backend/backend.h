@@ -35,7 +35,7 @@ TDesktop *connectdesktop(int &argc, char **argv, bool unseen);
 // per desktop connection.
 void installquitkey();
 // Drops the request to end the program that the Quit key left for the
-// event loop, where the desktop keeps one.
+// event loop, where the desktop keeps one (the browser's keeps none).
 void forgetquitrequest();
 // Dispatches the desktop's events until the main window closes or the Quit
 // key is pressed; returns the program's exit status.
