@@ -12,15 +12,15 @@ class TCanvas;
 struct TControlHandle {
     // Makes the element, inside the parent's (on the page for a window), its
     // events going to the program's connection to the page.
-    TControlHandle(int connection, pagekind shownas, const TControlHandle *within)
-        : kind(shownas), parent(within), shown(shownas != pagekind::window) {
-        page_make(connection, pagekindname(kind), this, parent);
+    TControlHandle(int connection, controlkind shownas, const TControlHandle *within)
+        : kind(shownas), parent(within), shown(shownas != controlkind::window) {
+        page_make(connection, kindname(kind), this, parent);
     }
     ~TControlHandle() { page_destroy(this); }
     TControlHandle(const TControlHandle &) = delete;
     TControlHandle &operator=(const TControlHandle &) = delete;
 
-    pagekind kind;
+    controlkind kind;
     const TControlHandle *parent; // nullptr for a window
     // Shown by the program (a window only once it is shown); the page shows
     // it when it and every control it lies in are.

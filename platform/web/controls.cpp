@@ -129,30 +129,8 @@ void copystale(TControl &control) {
 
 // ---- making and ending
 
-namespace {
-
-pagekind shownas(controlkind kind) {
-    switch (kind) {
-    case controlkind::window:
-        return pagekind::window;
-    case controlkind::panel:
-        return pagekind::panel;
-    case controlkind::label:
-        return pagekind::label;
-    case controlkind::edit:
-        return pagekind::edit;
-    case controlkind::memo:
-        return pagekind::memo;
-    case controlkind::image:
-        break;
-    }
-    return pagekind::image;
-}
-
-} // namespace
-
 TControlHandle *makecontrol(controlkind kind, TControlHandle *parent) {
-    return new TControlHandle(web::connection(), shownas(kind), parent);
+    return new TControlHandle(web::connection(), kind, parent);
 }
 
 void destroycontrol(TControlHandle *control) {
@@ -207,13 +185,13 @@ void describecontrol(TControlHandle &control, const std::string &description) {
 }
 
 void showborder(TControlHandle &control, bool border) {
-    page_attribute(&control, control.kind == pagekind::panel ? "data-raised" : "data-border",
+    page_attribute(&control, control.kind == controlkind::panel ? "data-raised" : "data-border",
                    border ? "yes" : "no");
 }
 
 int showcaption(TControlHandle &control, const std::string &shown) {
     pagesettext(web::connection(), &control, shown);
-    return control.kind == pagekind::label ? page_textwidth(&control) : 0;
+    return control.kind == controlkind::label ? page_textwidth(&control) : 0;
 }
 
 void labelfield(TControlHandle &label, TControlHandle &field) {

@@ -1,7 +1,7 @@
 // The elements the controls are (platform/web/page.h): each made, placed,
 // shown and hidden, its text and its style set, a picture painted into an
 // image's canvas. A kind of control is named as platform/web/page.h names
-// it (pagekindname).
+// it (kindname).
 mergeInto(LibraryManager.library, {
   page_make__deps: ['$page'],
   page_make: function(number, kindname, id, parentid) {

@@ -6,6 +6,7 @@
 // written in JavaScript, by their job: platform/web/page.js (the
 // connection), elements.js, box.js and keys.js; the browser backend and its
 // test driver (testsupport/web/) see this file.
+#include "platform/backend/backend.h"
 #include "platform/backend/boxrule.h"
 
 #include <cstddef>
@@ -13,14 +14,24 @@
 
 struct TControlHandle;
 
-// The kinds of element a control is shown as.
-enum class pagekind { window, panel, label, edit, memo, image };
-
-// A kind's name, as the page names it (elements.js), the class of its
-// element: the names in the order of pagekind.
-inline const char *pagekindname(pagekind kind) {
-    static constexpr const char *names[] = {"window", "panel", "label", "edit", "memo", "image"};
-    return names[static_cast<int>(kind)];
+// A control's kind as the page names it (elements.js): the class of its
+// element.
+inline const char *kindname(controlkind kind) {
+    switch (kind) {
+    case controlkind::window:
+        return "window";
+    case controlkind::panel:
+        return "panel";
+    case controlkind::label:
+        return "label";
+    case controlkind::edit:
+        return "edit";
+    case controlkind::memo:
+        return "memo";
+    case controlkind::image:
+        break;
+    }
+    return "image";
 }
 
 extern "C" {

@@ -26,6 +26,7 @@ mergeInto(LibraryManager.library, {
         // (larger when a text needs it) and freed with the connection.
         text: 0,
         textsize: 0,
+        length: 0,           // the bytes of the text handed over last
         listeners: [],       // [target, type, listener, capture], removed at the end
         // Listens to the page's events while the connection lasts.
         listen: function(target, type, listener, capture) {
