@@ -24,8 +24,19 @@ summary() {
   echo "== Time by stage:"
   for line in "${timings[@]}"; do echo "   $line"; done
 }
+# The processor seconds this shell's ended children have used, user and
+# system together: beside a stage's wall time, it shows how busy the stage
+# kept the cores.
+# (times runs in this shell itself: a subshell has a count of its own.)
+cpuseconds() {
+  times >"$logs/times"
+  cpu=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, m, "m"); s += m[1] * 60 + m[2] } }
+    END { printf "%d", s }' "$logs/times")
+}
 stage() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS cpu cpustart
+  cpuseconds
+  cpustart=$cpu
   shift
   echo "== $name"
   if ! "$@"; then
@@ -34,8 +45,10 @@ stage() {
     echo "test.sh: FAILED at $name after $SECONDS s" >&2
     exit 1
   fi
-  timings+=("$(printf '%5d s  %s' $((SECONDS - start)) "$name")")
-  echo "== $name: $((SECONDS - start)) s"
+  cpuseconds
+  cpu=$((cpu - cpustart))
+  timings+=("$(printf '%5d s %6s  %s' $((SECONDS - start)) "(${cpu} s)" "$name")")
+  echo "== $name: $((SECONDS - start)) s, $cpu s of processor time"
 }
 
 # Stages side by side, given as pairs of a name and a command (a function),
