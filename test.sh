@@ -55,7 +55,7 @@ stage() {
 # each with its output kept apart; once all have ended, each one's output
 # and time in the order given, and a failure if any failed.
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+trap 'endahead; rm -rf "$logs"' EXIT
 sidebyside() {
   local i=0 failed=0 pids=() names=()
   while [ $# -gt 0 ]; do
@@ -84,6 +84,43 @@ sidebyside() {
   return "$failed"
 }
 
+# Builds the later checks need, made ahead in the background one after
+# another in the order they are needed, at the lowest priority (nice 19):
+# they take what the cores have spare while the checks in front wait on
+# Wine, a browser or a window, and leave those checks' timing as it was.
+# Each build's output and status wait in the logs until its stage asks
+# for them (builtahead); the builds still going end with this script.
+buildahead() {
+  local preset start
+  for preset in "$@"; do
+    start=$SECONDS
+    tools/build.sh "$preset" >"$logs/$preset.log" 2>&1
+    echo "$? $((SECONDS - start))" >"$logs/$preset.status"
+  done
+}
+startahead() {
+  export -f buildahead
+  export logs
+  # A session of its own, so that its compilers end with it.
+  setsid nice -n 19 bash -c 'buildahead "$@"' buildahead "$@" &
+  ahead=$!
+}
+builtahead() {
+  local preset=$1 status seconds
+  until [ -e "$logs/$preset.status" ]; do
+    kill -0 "$ahead" 2>/dev/null || { echo "The builds ahead ended before $preset" >&2; return 1; }
+    sleep 1
+  done
+  read -r status seconds <"$logs/$preset.status"
+  cat "$logs/$preset.log"
+  echo "(built ahead in $seconds s)"
+  return "$status"
+}
+endahead() {
+  [ -n "${ahead:-}" ] && kill -0 "$ahead" 2>/dev/null && kill -- -"$ahead" 2>/dev/null
+  return 0
+}
+
 # The two libFuzzer targets, built once, then fuzzed side by side: each is
 # one process on one core.
 fuzzbuild() { cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$(nproc)" >/dev/null; }
@@ -107,6 +144,7 @@ stage "house style" tools/lint.sh
 
 stage "ci build" tools/build.sh ci
 stage "the rest of the packages, installed meanwhile" therestofthepackages
+startahead web-ci sanitize
 stage "ci tests" ctest --preset ci
 stage "golden figures" tools/goldenfigures.sh build/ci
 
@@ -120,9 +158,10 @@ stage "the Windows program under Wine, three checks side by side" sidebyside \
   "Windows end to end, beside Linux" windowse2e \
   "Windows install round trip" windowsinstall \
   "recordings replayed on Linux and Windows" recordings
-stage "browser build and checks" tools/webtests.sh build/ci
+stage "browser build, made ahead" builtahead web-ci
+stage "browser checks" tools/webtests.sh build/ci
 
-stage "sanitize build" tools/build.sh sanitize
+stage "sanitize build, made ahead" builtahead sanitize
 stage "sanitize tests" ctest --preset sanitize
 stage "the fuzzers' build" fuzzbuild
 stage "the two fuzzers, side by side" sidebyside \

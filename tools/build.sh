@@ -1,4 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds one preset of CMakePresets.json: release, ci or sanitize.
+# Configures and builds one preset of CMakePresets.json (release unless
+# named: ci, sanitize, windows-ci, web-ci…), on every core. Where ccache is
+# installed it caches the compiler's work; a new build folder keeps what
+# the compiler had done in another checkout of the same sources.
 set -euo pipefail
-cd "$(dirname "$0")/.." && cmake --preset "${1:-release}" >/dev/null && cmake --build --preset "${1:-release}" -j"$(nproc)"
+cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+cmake --preset "${1:-release}" >/dev/null
+cmake --build --preset "${1:-release}" -j"$(nproc)"

@@ -39,9 +39,7 @@ stage() {
 
 # (The stages run as the condition of an if, where set -e does not hold:
 # each joins its steps with &&.)
-build() {
-  cmake --preset web-ci && cmake --build --preset web-ci -j"$(nproc)"
-}
+build() { tools/build.sh web-ci; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,8 +48,6 @@ zipped() {
     e2e/web/smoke.sh "$work/page" "$work/shots" --settings
 }
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
 stage "web-ci build" build
 stage "the player's page, free of the checks' names" e2e/web/nohooks.sh build/web-ci
 stage "unit tests in Chromium" ctest --preset web-ci

@@ -10,10 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
-cmake --preset windows-ci
-cmake --build --preset windows-ci -j"${QUORVEX_JOBS:-2}"
+tools/build.sh windows-ci
 
 # The private X server and the temporary folder ($work), stopped and removed
 # on exit (e2e/xsession.sh); the tests' windows appear there. Wine with a
