@@ -101,8 +101,12 @@ buildahead() {
 startahead() {
   export -f buildahead
   export logs
-  # A session of its own, so that its compilers end with it.
-  setsid nice -n 19 bash -c 'buildahead "$@"' buildahead "$@" &
+  # A session of its own, so that its compilers end with it. The kernel
+  # shares the cores between sessions first (autogroups) and weighs a nice
+  # value only within its session: the session itself is made nice too.
+  setsid nice -n 19 bash -c '
+    [ ! -w /proc/self/autogroup ] || echo 19 >/proc/self/autogroup
+    buildahead "$@"' buildahead "$@" &
   ahead=$!
 }
 builtahead() {
