@@ -189,7 +189,7 @@ elseif(EMSCRIPTEN)
     # as the game's page is: with Asyncify, which instruments the game's
     # code.
     quorvex_checkprogram(${target})
-    target_link_options(${target} PRIVATE -sASYNCIFY)
+    quorvex_asyncify(${target})
   endfunction()
 
 else()

@@ -37,14 +37,37 @@ function(quorvex_webchecks target)
   target_link_options(${target} PRIVATE --pre-js=${testpage})
 endfunction()
 
+# A program whose message boxes wait inside it while the page runs on:
+# Asyncify lets the code on the way to a wait pause and resume. It cannot
+# tell what never waits: every function that may allocate memory or call
+# through a pointer looks as if it might, and is built with a test of the
+# pause at each call and around each stretch between calls. The painter,
+# among them, paid that test in its loops over every cell in sight. It
+# never shows a box (painting asks the page for nothing but the view and
+# the health bar's description), and is named here to be left as it is. A
+# name the program lacks fails the checks' builds (tools/asyncifylink.sh).
+set(QUORVEX_NEVERWAITS "TForm1::drawgamescreen()")
+list(JOIN QUORVEX_NEVERWAITS "\n" neverwaits)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/neverwaits.txt CONTENT "${neverwaits}\n")
+function(quorvex_asyncify target)
+  target_link_options(${target} PRIVATE
+    -sASYNCIFY "-sASYNCIFY_REMOVE=@${PROJECT_BINARY_DIR}/neverwaits.txt")
+  set(strict OFF)
+  if(QUORVEX_WERROR)
+    set(strict ON)
+  endif()
+  set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
+    "env;NODE_PATH=${QUORVEX_NODE_MODULES};bash;${PROJECT_SOURCE_DIR}/tools/asyncifylink.sh;${strict}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/neverwaits.txt)
+endfunction()
+
 quorvex_webprogram(quorvex)
+quorvex_asyncify(quorvex)
 # The game being played, offered below the window as a link and a file.
 target_sources(quorvex PRIVATE
   ${PROJECT_SOURCE_DIR}/app/pagerecording.cpp ${PROJECT_SOURCE_DIR}/app/pagerecording.h)
 set_property(TARGET quorvex APPEND PROPERTY LINK_DEPENDS "${webdir}/seed.js;${webdir}/recording.js")
 target_link_options(quorvex PRIVATE
-  # A message box waits inside the program while the page runs on.
-  -sASYNCIFY
   --pre-js=${webdir}/seed.js
   # A game to replay from the address, quorvex.html#game=...
   --pre-js=${webdir}/recording.js)
