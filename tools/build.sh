@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds one preset of CMakePresets.json (release unless
 # named: ci, sanitize, windows-ci, web-ci…), on every core. Where ccache is
-# installed it caches the compiler's work; a new build folder keeps what
-# the compiler had done in another checkout of the same sources.
+# installed it keeps the compiler's work, with paths taken from the
+# checkout, so another checkout of the same sources finds it too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}

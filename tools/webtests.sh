@@ -37,12 +37,12 @@ stage() {
   echo "== $name: passed in $((SECONDS - start)) s"
 }
 
-# (The stages run as the condition of an if, where set -e does not hold:
-# each joins its steps with &&.)
 build() { tools/build.sh web-ci; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# (The stages run as the condition of an if, where set -e does not hold:
+# each joins its steps with &&.)
 zipped() {
   unzip -q build/web-ci/quorvex-*-web.zip -d "$work/page" &&
     e2e/web/smoke.sh "$work/page" "$work/shots" --settings
