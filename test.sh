@@ -25,8 +25,8 @@ summary() {
   for line in "${timings[@]}"; do echo "   $line"; done
 }
 # The processor seconds this shell's ended children have used, user and
-# system together: beside a stage's wall time, it shows how busy the stage
-# kept the cores.
+# system together, into cpu: beside a stage's wall time, it shows how busy
+# the stage kept the cores.
 # (times runs in this shell itself: a subshell has a count of its own.)
 cpuseconds() {
   times >"$logs/times"
@@ -127,7 +127,7 @@ endahead() {
 
 # The two libFuzzer targets, built once, then fuzzed side by side: each is
 # one process on one core.
-fuzzbuild() { cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$(nproc)" >/dev/null; }
+fuzzbuild() { tools/build.sh fuzz >/dev/null; }
 strtoint() { QUORVEX_FUZZ_BUILT=1 robust/strtointfuzz.sh 30; }
 recordingreader() { QUORVEX_FUZZ_BUILT=1 robust/recordingfuzz.sh 30; }
 
