@@ -1,4 +1,6 @@
 #include "app/form1.h"
+#include "app/history.h"
+#include "app/missionlayout.h"
 #include "app/options.h"
 #ifdef __EMSCRIPTEN__
 #include "app/pagerecording.h"
@@ -7,6 +9,8 @@
 #include "app/recording.h"
 #include "app/recordinglink.h"
 #include "app/replay.h"
+#include "platform/files.h"
+#include "world/world.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +24,52 @@ int refuse(const std::string &what) {
     return 2;
 }
 
+std::string overtext(const std::string &path) {
+    return path + ": the mission is over (your creature died): nothing to continue; " +
+           "quorvex --replay " + path + " shows it";
+}
+
+// The mission to continue, read; false with `error` when there is none to.
+bool choosecontinued(const options &chosen, std::string &path, recording &game,
+                     std::string &error) {
+    path = chosen.continued.empty() ? lastunfinished(historyfolder(), error) : chosen.continued;
+    if (!error.empty()) return false;
+    game = readrecordingfile(path, error);
+    if (!error.empty()) error = path + ": " + error;
+    if (error.empty() && missionover(game)) error = overtext(path);
+    return error.empty();
+}
+
+// Plays the continued mission to its last key at once, no box shown, and
+// has the recording go on from there; false with `error` when the game no
+// longer plays it as recorded, or it is over.
+bool playon(TForm1 &form, const std::string &path, const recording &game, std::string &error) {
+    if (const auto parting = replaytolastkey(form, game)) {
+        error = replayverdict(path, game, parting) +
+                "; a recording of another version of the game is not continued, and the file "
+                "is left as it was";
+        return false;
+    }
+    if (!playeralive()) {
+        error = overtext(path);
+        return false;
+    }
+    if (!recordcontinued(form, game, path, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    // The window first shows where the mission was played.
+    form.ShowCentred();
+    placemissionwindow(form);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+    std::vector<std::string> arguments = programarguments(argc, argv);
     std::string error;
-    options chosen = readoptions(argc, argv, error);
+    options chosen = readoptions(arguments, error);
     if (!error.empty()) return refuse(error + " (quorvex --help lists the options)");
     if (chosen.help) {
         std::fputs(helptext, stdout);
@@ -35,6 +80,8 @@ int main(int argc, char **argv) {
         game = readrecordingfile(chosen.replay, error);
         if (!error.empty()) return refuse(chosen.replay + ": " + error);
     }
+    std::string continued;
+    if (chosen.continuing && !choosecontinued(chosen, continued, game, error)) return refuse(error);
 #ifdef __EMSCRIPTEN__
     // The page's address, quorvex.html#game=..., holds a game to replay
     // (platform/web/recording.js); a damaged one is named as a file would
@@ -54,6 +101,9 @@ int main(int argc, char **argv) {
     // file (app/pagerecording.h); a replayed game is the link's own.
     if (chosen.replay.empty()) offergametopage();
 #endif
+    // A game watched is not kept; a game played, or played on, is.
+    if (chosen.continuing) holdrecording();
+    if (chosen.replay.empty() && !chosen.nohistory) keephistory(historyfolder());
     if (!chosen.record.empty() && !recordinto(chosen.record, error))
         return refuse(chosen.record + ": " + error);
 
@@ -69,6 +119,10 @@ int main(int argc, char **argv) {
         std::fprintf(parting ? stderr : stdout, "%s\n",
                      replayverdict(chosen.replay, game, parting).c_str());
         return parting ? 1 : 0;
+    }
+    if (chosen.continuing && !playon(*Form1, continued, game, error)) {
+        Application.Finish();
+        return refuse(error);
     }
     if (!chosen.replay.empty() && !showreplay(*Form1, game, chosen.keyspersecond)) {
         // Ctrl+Q during the replay.

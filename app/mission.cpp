@@ -15,9 +15,9 @@ void TForm1::Panel1Click(TObject *) {
     settinglevelwallpercentage.Hide();
     missionpanel.Show();
     debugmemo1.Show();
-    SetTop(50);
-    SetLeft(50);
+    placemissionwindow(*this);
     entermission();
+    recordmissionbegun();
 }
 
 // Lays out the mission from the view size, then builds and starts the

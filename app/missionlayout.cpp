@@ -23,3 +23,8 @@ void layoutmission(TForm1 &form) {
     form.userinput.SetLeft(form.missionpanel.Width() + 10);
     form.userinput.SetTop(form.missionpanel.Height() + 10);
 }
+
+void placemissionwindow(TForm1 &form) {
+    form.SetTop(50);
+    form.SetLeft(50);
+}

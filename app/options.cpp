@@ -3,11 +3,20 @@
 #include <cstdlib>
 
 const char *const helptext =
-    "Usage: quorvex [OPTION]...\n"
+    "Usage: quorvex [OPTION]... [FILE]\n"
     "A single-window, turn-based tactical game.\n"
     "\n"
-    "  --record FILE       play as usual and record the game into FILE as it goes\n"
-    "                      (its seed, the four settings and every key typed)\n"
+    "Every mission is kept as it is played, in the player's own folder\n"
+    "($XDG_STATE_HOME/quorvex or ~/.local/state/quorvex on Linux,\n"
+    "%LOCALAPPDATA%\\Quorvex on Windows; the last 100 missions).\n"
+    "\n"
+    "  FILE                watch the game recorded in FILE (a .qvx file)\n"
+    "  --continue [FILE]   play on the last unfinished mission kept, or the one in\n"
+    "                      FILE, from its last key\n"
+    "  --no-history        keep nothing of this game (also: QUORVEX_NO_HISTORY=1)\n"
+    "  --record FILE       record the game into FILE as it goes, too (its seed,\n"
+    "                      the four settings and every key typed); FILE must not\n"
+    "                      be there yet\n"
     "  --replay FILE       watch the game recorded in FILE\n"
     "  --replay-speed N    keys a second in a replay (default 4; 'max': as fast as\n"
     "                      possible)\n"
@@ -34,42 +43,64 @@ bool readspeed(const std::string &text, double &speed) {
     return *end == '\0' && speed >= 0.1 && speed <= 1000;
 }
 
+// The checks the options make together, once each has been read.
+std::string together(const options &chosen) {
+    if (chosen.check && chosen.replay.empty()) return "--replay-check wants --replay FILE";
+    if (!chosen.record.empty() && !chosen.replay.empty())
+        return "--record and --replay go one at a time";
+    if (chosen.continuing && !chosen.replay.empty())
+        return "--continue and --replay go one at a time";
+    return {};
+}
+
 } // namespace
 
-options readoptions(int argc, char **argv, std::string &error) {
+options readoptions(std::vector<std::string> &arguments, std::string &error) {
     options chosen;
     error.clear();
-    if (argc > 0) chosen.rest.push_back(argv[0]);
-    for (int i = 1; i < argc && error.empty(); ++i) {
-        const std::string option = argv[i];
+    const std::size_t count = arguments.size();
+    if (count > 0) chosen.rest.push_back(arguments[0].data());
+    // A file as the only argument is a recording to watch: what opening a
+    // .qvx from the desktop's file manager gives.
+    if (count == 2 && !arguments[1].empty() && arguments[1][0] != '-') {
+        chosen.replay = arguments[1];
+        chosen.rest.push_back(nullptr);
+        return chosen;
+    }
+    for (std::size_t i = 1; i < count && error.empty(); ++i) {
+        const std::string &option = arguments[i];
         const bool valued =
             option == "--record" || option == "--replay" || option == "--replay-speed";
-        if (valued && i + 1 >= argc) {
+        if (valued && i + 1 >= count) {
             error = option + " wants a value";
             break;
         }
         if (option == "--record")
-            chosen.record = argv[++i];
+            chosen.record = arguments[++i];
         else if (option == "--replay")
-            chosen.replay = argv[++i];
+            chosen.replay = arguments[++i];
         else if (option == "--replay-speed") {
-            const std::string value = argv[++i];
+            const std::string &value = arguments[++i];
             if (!readspeed(value, chosen.keyspersecond))
                 error =
                     "--replay-speed wants keys a second, 0.1 ... 1000, or max; not '" + value + "'";
-        } else if (option == "--replay-check")
+        } else if (option == "--continue") {
+            chosen.continuing = true;
+            // Its file, when one follows.
+            if (i + 1 < count && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
+                chosen.continued = arguments[++i];
+        } else if (option == "--no-history")
+            chosen.nohistory = true;
+        else if (option == "--replay-check")
             chosen.check = true;
         else if (option == "--help")
             chosen.help = true;
         else if (option.rfind("--", 0) == 0)
             error = "unknown option '" + option + "'";
         else
-            chosen.rest.push_back(argv[i]);
+            chosen.rest.push_back(arguments[i].data());
     }
-    if (error.empty() && chosen.check && chosen.replay.empty())
-        error = "--replay-check wants --replay FILE";
-    if (error.empty() && !chosen.record.empty() && !chosen.replay.empty())
-        error = "--record and --replay go one at a time";
+    if (error.empty()) error = together(chosen);
     chosen.rest.push_back(nullptr);
     return chosen;
 }

@@ -21,8 +21,15 @@
 // picture after the game handled it, 16 hexadecimal digits (framehash). A
 // change of the command field that is neither a character typed at its end
 // nor Backspace (a character typed before others, Delete, a paste, an input
-// method's text) is an `edit` line: the text it left, written as a
-// setting's, then the hash:
+// method's text) is a `change` line: the byte of the field's text where it
+// starts, how many bytes of the text it took away, the text it put there
+// (written as a setting's), then the hash; so a line holds what changed,
+// not the whole field:
+//
+//   change 0 1 w 9d3cf0b1e2a4c5d6
+//
+// An `edit` line, as earlier games wrote such a change, holds the text the
+// field was left with, whole:
 //
 //   edit wq 9d3cf0b1e2a4c5d6
 //
@@ -34,14 +41,24 @@
 #include <string>
 #include <vector>
 
+// An edit that leaves the field's whole text (an `edit` line).
+constexpr std::size_t wholetext = static_cast<std::size_t>(-1);
+
 // One key as it reached the field: the UTF-8 of the one character it typed,
-// or "\b" for Backspace; for an edit, the field's whole text after it.
+// or "\b" for Backspace; for an edit, the text it put into the field, in
+// place of `cut` bytes from byte `at` on (or of the whole text).
 struct recordedkey {
     std::string key;
     std::uint64_t picture = 0; // framehash of the view after the key
     bool edit = false;
     bool shorthash = false; // only the picture's low 32 bits are kept
+    std::size_t at = 0, cut = wholetext;
 };
+
+// The text an edit leaves in a field that held `text`; `text` as it was
+// when the edit does not fit it (a recording the game no longer plays, whose
+// picture then parts from the recorded one).
+std::string editedtext(const std::string &text, const recordedkey &edit);
 
 struct recording {
     std::vector<std::string> notes; // the '#' lines, as written
@@ -52,8 +69,9 @@ struct recording {
 
 // The limits a reader holds a file to, so that no file makes it hang or
 // run out of memory: a line of this many bytes or more, or a file of more
-// bytes, is refused. The writer keeps within them (a field holds at most
-// 32,767 characters).
+// bytes, is refused. The writer keeps within them: a recording that would
+// pass them stops there (app/recorder.h), so that every file the game writes
+// is one it reads.
 constexpr std::size_t recordinglinelimit = 200'000;
 constexpr std::size_t recordingsizelimit = 8u << 20;
 
@@ -78,7 +96,7 @@ std::string recordingsettingline(const std::string &name, const std::string &tex
 std::string recordingkeyline(const recordedkey &key);
 
 // A key as a recording spells it: the character, `space` or `backspace`;
-// an edit as "edit `TEXT`".
+// an edit as "edit `TEXT`", a change as "change `TEXT` at AT for CUT".
 std::string keyname(const recordedkey &key);
 
 // Whether the text is one character of UTF-8 that a key line can hold: no

@@ -5,7 +5,7 @@ namespace {
 
 constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr unsigned char linkversion = 1;
-constexpr unsigned char backspacebyte = 0x08, editbyte = 5;
+constexpr unsigned char backspacebyte = 0x08, editbyte = 5, changebyte = 6;
 
 void putnumber(std::string &bytes, std::uint64_t number) {
     do {
@@ -74,6 +74,13 @@ class Bytes {
         }
         return true;
     }
+    // A place in the command field's text, as far as a recording writes one.
+    bool place(std::size_t &out) {
+        std::uint64_t number = 0;
+        if (!this->number(number) || number > 999'999'999) return false;
+        out = static_cast<std::size_t>(number);
+        return true;
+    }
     bool text(std::string &out, std::uint64_t length) {
         if (length > bytes_.size() - at_) return false;
         out = bytes_.substr(at_, length);
@@ -100,6 +107,8 @@ std::string keyline(Bytes &in, unsigned char kind, std::size_t number, std::stri
         key.key = "\b";
     else if (kind == editbyte)
         key.edit = true, read = in.text(key.key);
+    else if (kind == changebyte)
+        key.edit = true, read = in.place(key.at) && in.place(key.cut) && in.text(key.key);
     else if (kind >= 1 && kind <= 4)
         read = in.text(key.key, kind);
     else
@@ -126,8 +135,13 @@ std::string recordinglink(const recording &game) {
         puttext(bytes, *setting);
     for (const recordedkey &key : game.keys) {
         const auto first = key.key.empty() ? 0u : static_cast<unsigned char>(key.key[0]);
-        if (key.edit) {
+        if (key.edit && key.cut == wholetext) {
             bytes += static_cast<char>(editbyte);
+            puttext(bytes, key.key);
+        } else if (key.edit) {
+            bytes += static_cast<char>(changebyte);
+            putnumber(bytes, key.at);
+            putnumber(bytes, key.cut);
             puttext(bytes, key.key);
         } else if (key.key == "\b") {
             bytes += static_cast<char>(backspacebyte);

@@ -10,7 +10,10 @@
 //     one byte             0x21 ... 0x7e: that character; 0x20: space;
 //                          0x08: Backspace; 1 ... 4: a character of that
 //                          many bytes of UTF-8 follows; 5: an edit, its
-//                          text's length (LEB128) and text follow
+//                          text's length (LEB128) and text follow; 6: a
+//                          change, where it starts and how many bytes it
+//                          took away (LEB128 each), then its text's length
+//                          and text
 //     4 bytes              the low half of the picture's hash, low first
 //
 // So a letter takes five bytes, a 300-key game about two thousand

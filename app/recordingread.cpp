@@ -4,8 +4,11 @@
 #include "app/recording.h"
 #include "app/seedchoice.h"
 
-#include <filesystem>
-#include <fstream>
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -112,13 +115,32 @@ bool readhash(const std::string &text, std::uint64_t &hash, bool &shorthash) {
     return true;
 }
 
+// A change's start and length, each a whole number of at most nine digits
+// followed by a space, taken from the front of `rest`.
+bool readplace(std::string &rest, std::size_t &at, std::size_t &cut) {
+    for (std::size_t *number : {&at, &cut}) {
+        const std::size_t space = rest.find(' ');
+        if (space == 0 || space > 9 || rest.find_first_not_of("0123456789") != space) return false;
+        *number = 0;
+        for (std::size_t i = 0; i < space; ++i)
+            *number = *number * 10 + static_cast<std::size_t>(rest[i] - '0');
+        rest.erase(0, space + 1);
+    }
+    return true;
+}
+
+void trimend(std::string &line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
+}
+
 class Reader {
   public:
     recording read(const std::string &text, std::string &error);
 
   private:
     // Reads one line; false with error_ set on a fault.
-    bool line(const std::string &text);
+    bool line(std::string text);
     bool fail(const std::string &what) {
         error_ = "line " + std::to_string(number_) + ": " + what;
         return false;
@@ -148,21 +170,23 @@ recording Reader::read(const std::string &text, std::string &error) {
         error = fault;
         return {};
     }
-    for (std::size_t start = 0; start < text.size();) {
+    // A byte-order mark, as some editors write before UTF-8, is no part of
+    // the first line.
+    const std::size_t bom = text.rfind("\xef\xbb\xbf", 0) == 0 ? 3 : 0;
+    for (std::size_t start = bom; start < text.size();) {
         ++number_;
-        const std::size_t end = text.find('\n', start);
-        const std::size_t length = (end == std::string::npos ? text.size() : end) - start;
+        // The last line may lack its line break, as an editor leaves it.
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t length = end - start;
         if (length >= recordinglinelimit) {
             fail("the line is " + std::to_string(length) + " bytes long, too long for a recording");
-            break;
-        }
-        if (end == std::string::npos) {
-            fail("the file is cut off: its last line has no line break");
             break;
         }
         std::string current = text.substr(start, length);
         if (!current.empty() && current.back() == '\r') current.pop_back();
         if (number_ == 1) {
+            trimend(current);
             if (current.rfind("quorvex recording ", 0) != 0) {
                 fail("this is no Quorvex recording: it does not begin with `" +
                      recordingversionline() + "`");
@@ -188,33 +212,43 @@ recording Reader::read(const std::string &text, std::string &error) {
     return error.empty() ? game_ : recording{};
 }
 
-bool Reader::line(const std::string &text) {
+bool Reader::line(std::string text) {
+    const std::string name = text.substr(0, text.find(' '));
+    // Spaces an editor left at a line's end are no part of it; a setting's
+    // value alone is the field's text as typed, spaces and all.
+    if (std::find(std::begin(headernames) + 1, std::end(headernames), name) ==
+        std::end(headernames))
+        trimend(text);
     if (text.empty()) return true;
     if (text[0] == '#') {
         game_.notes.push_back(text);
         return true;
     }
     const std::size_t space = text.find(' ');
-    const std::string name = text.substr(0, space);
     const std::string value = space == std::string::npos ? "" : text.substr(space + 1);
-    if (name == "key" || name == "edit") {
+    if (name == "key" || name == "edit" || name == "change") {
         for (int i = 0; i < 5; ++i)
             if (!seen_[i]) return fail(std::string("a key before the ") + headernames[i] + " line");
-        const std::size_t gap = value.rfind(' ');
         recordedkey key;
-        key.edit = name == "edit";
+        key.edit = name != "key";
+        std::string rest = value;
+        if (name == "change" && !readplace(rest, key.at, key.cut))
+            return fail("the change `" + value +
+                        "` does not begin with where it starts and how much it took away (two "
+                        "whole numbers)");
+        const std::size_t gap = rest.rfind(' ');
         if (gap == std::string::npos)
             return fail("the " + name + " line `" + value + "` has no picture's hash after it");
-        const std::string keytext = value.substr(0, gap);
+        const std::string keytext = rest.substr(0, gap);
         if (key.edit && !unescape(keytext, key.key))
-            return fail("the edit `" + keytext +
+            return fail("the " + name + " `" + keytext +
                         "` has a backslash that starts no \\xNN of a control character or a "
                         "backslash");
         if (!key.edit && !readkey(keytext, key.key))
             return fail("`" + keytext +
                         "` is not a key of the game (one character, space or backspace)");
-        if (!readhash(value.substr(gap + 1), key.picture, key.shorthash))
-            return fail("`" + value.substr(gap + 1) +
+        if (!readhash(rest.substr(gap + 1), key.picture, key.shorthash))
+            return fail("`" + rest.substr(gap + 1) +
                         "` is not a picture's hash (16 hexadecimal digits, or 8)");
         game_.keys.push_back(key);
         return true;
@@ -249,22 +283,22 @@ recording readrecording(const std::string &text, std::string &error) {
 }
 
 recording readrecordingfile(const std::string &path, std::string &error) {
-    std::error_code ignored;
-    std::ifstream in(path, std::ios::binary);
-    if (std::filesystem::is_directory(path, ignored)) {
+    if (isfolder(path)) {
         error = "is a folder, not a recording";
         return {};
     }
-    if (!in) {
+    std::FILE *file = openfile(path, "rb");
+    if (file == nullptr) {
         error = "cannot be opened (it is missing, or not to be read)";
         return {};
     }
     std::string text(recordingsizelimit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
         error = "cannot be read";
         return {};
     }
-    text.resize(static_cast<std::size_t>(in.gcount()));
     return readrecording(text, error);
 }

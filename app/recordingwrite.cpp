@@ -38,7 +38,10 @@ std::string recordingsettingline(const std::string &name, const std::string &tex
 }
 
 std::string keyname(const recordedkey &key) {
-    if (key.edit) return "edit `" + escaped(key.key) + '`';
+    if (key.edit && key.cut == wholetext) return "edit `" + escaped(key.key) + '`';
+    if (key.edit)
+        return "change `" + escaped(key.key) + "` at " + std::to_string(key.at) + " for " +
+               std::to_string(key.cut);
     if (key.key == "\b") return "backspace";
     if (key.key == " ") return "space";
     return key.key;
@@ -46,7 +49,10 @@ std::string keyname(const recordedkey &key) {
 
 std::string recordingkeyline(const recordedkey &key) {
     const std::string hash = hashtext(key.picture, key.shorthash);
-    if (key.edit) return "edit " + escaped(key.key) + ' ' + hash;
+    if (key.edit && key.cut == wholetext) return "edit " + escaped(key.key) + ' ' + hash;
+    if (key.edit)
+        return "change " + std::to_string(key.at) + ' ' + std::to_string(key.cut) + ' ' +
+               escaped(key.key) + ' ' + hash;
     return "key " + keyname(key) + ' ' + hash;
 }
 
@@ -61,6 +67,13 @@ std::vector<std::string> recordinglines(const recording &game) {
     for (const recordedkey &key : game.keys)
         lines.push_back(recordingkeyline(key));
     return lines;
+}
+
+std::string editedtext(const std::string &text, const recordedkey &edit) {
+    if (edit.cut == wholetext) return edit.key;
+    if (edit.at > text.size() || edit.cut > text.size() - edit.at) return text;
+    std::string edited = text;
+    return edited.replace(edit.at, edit.cut, edit.key);
 }
 
 std::uint64_t framehash(const std::uint32_t *pixels, std::size_t count, std::uint64_t hash) {

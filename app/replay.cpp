@@ -33,7 +33,7 @@ void typekey(TForm1 &form, const recordedkey &key) {
     if (field.ReadOnly()) return;
     std::string text = field.Text();
     if (key.edit || key.key != "\b") {
-        field.SetText(key.edit ? key.key : text + key.key);
+        field.SetText(key.edit ? editedtext(text, key) : text + key.key);
         return;
     }
     if (text.empty()) return;
@@ -45,7 +45,12 @@ void typekey(TForm1 &form, const recordedkey &key) {
     field.SetText(text);
 }
 
-std::optional<replayparting> checkreplay(TForm1 &form, const recording &game) {
+namespace {
+
+// Plays the recording in the form, comparing the picture after the keys
+// `compared` says.
+template <class Compared>
+std::optional<replayparting> playcompared(TForm1 &form, const recording &game, Compared compared) {
     AnsweredBoxes answered;
     MessageSink *before = setmessagesink(&answered);
     typesettings(form, game);
@@ -53,12 +58,35 @@ std::optional<replayparting> checkreplay(TForm1 &form, const recording &game) {
     std::optional<replayparting> parting;
     for (std::size_t i = 0; i < game.keys.size() && !parting; ++i) {
         typekey(form, game.keys[i]);
+        if (!compared(i)) continue;
         const std::uint64_t played = viewpicture(form);
         if (!samepicture(game.keys[i], played))
             parting = replayparting{i, game.keys[i].picture, played};
     }
     setmessagesink(before);
     return parting;
+}
+
+// A mission played on compares every this many keys' picture: a picture's
+// hash reads the whole view, far more than the key's own work.
+constexpr std::size_t continuestride = 500;
+
+} // namespace
+
+std::optional<replayparting> checkreplay(TForm1 &form, const recording &game) {
+    return playcompared(form, game, [](std::size_t) { return true; });
+}
+
+std::optional<replayparting> replaytolastkey(TForm1 &form, const recording &game) {
+    const std::size_t last = game.keys.empty() ? 0 : game.keys.size() - 1;
+    const auto parting = playcompared(
+        form, game, [last](std::size_t i) { return i % continuestride == 0 || i == last; });
+    if (!parting) return parting;
+    // The first key whose picture parts, in a window of its own.
+    TForm1 again;
+    again.DoCreate();
+    const auto first = checkreplay(again, game);
+    return first ? first : parting;
 }
 
 bool showreplay(TForm1 &form, const recording &game, double keyspersecond) {

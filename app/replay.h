@@ -20,7 +20,7 @@ void clickbegin(TForm1 &form);
 // reaches it: a character goes after the field's text, Backspace takes its
 // last character away; a locked field takes neither, nor does an empty
 // field a Backspace.
-// An edit sets the field's text, as the player's edit did.
+// An edit changes the field's text as the player's edit did.
 void typekey(TForm1 &form, const recordedkey &key);
 
 // Where a replayed game parts from its recording: the key (0 for the first),
@@ -34,6 +34,13 @@ struct replayparting {
 // open, and compares the picture after each key with the recorded one;
 // nothing when every picture matched.
 std::optional<replayparting> checkreplay(TForm1 &form, const recording &game);
+
+// The same for a mission played on from its last key, where the player
+// waits: the pictures compared at the first key, every 500th and the last,
+// as comparing one reads the whole view, far more than the key's own work.
+// Where one parts, the recording is checked again in a window of its own,
+// every picture compared, to name the first key that parts.
+std::optional<replayparting> replaytolastkey(TForm1 &form, const recording &game);
 
 // Plays the recording in the shown window for a viewer: the settings in
 // their fields for a moment, the mission begun with its stage boxes each

@@ -37,6 +37,7 @@ int main(int argc, char **argv) {
     const auto desktop = opendesktop(argc, argv);
     addframerows();
     addgenerationrows();
+    addcontinuerows();
 #ifdef QUORVEX_GAME_STARTUP
     addstartuprows(); // the pair of programs the Linux build makes
 #endif

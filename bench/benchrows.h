@@ -3,4 +3,5 @@
 // table order.
 void addframerows();
 void addgenerationrows();
+void addcontinuerows();
 void addstartuprows();

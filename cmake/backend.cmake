@@ -57,6 +57,7 @@ if(WIN32)
       platform/win32/controlwindows.cpp platform/win32/controlwindows.h
       platform/win32/desktop.h
       platform/win32/editproc.cpp
+      platform/win32/files.cpp
       platform/win32/keyboard.cpp platform/win32/keyboard.h
       platform/win32/messages.cpp platform/win32/modalboxes.h
       platform/win32/painting.cpp
@@ -67,7 +68,7 @@ if(WIN32)
       platform/win32/wintext.cpp platform/win32/wintext.h)
     target_compile_definitions(${target} PRIVATE ${QUORVEX_WIN32_DEFINITIONS})
     # COM and the screen readers' objects (oleacc) are Windows' own DLLs too.
-    target_link_libraries(${target} PRIVATE user32 gdi32 comctl32 ole32 oleaut32 oleacc)
+    target_link_libraries(${target} PRIVATE user32 gdi32 comctl32 shell32 ole32 oleaut32 oleacc)
   endfunction()
 
   function(quorvex_backend_testsupport target)
@@ -158,6 +159,7 @@ elseif(EMSCRIPTEN)
       platform/web/desktop.h
       platform/web/messages.cpp
       platform/web/page.h
+      platform/posix/files.cpp
       platform/web/testhooks.h)
   endfunction()
 
@@ -212,6 +214,7 @@ else()
       platform/qt/desktop.h
       platform/qt/messages.cpp
       platform/qt/qtrect.h
+      platform/posix/files.cpp
       platform/qt/quitkey.cpp
       platform/qt/widgets.cpp platform/qt/widgets.h)
     target_link_libraries(${target} PRIVATE Qt6::Widgets)

@@ -11,27 +11,6 @@ source "$(dirname "$0")/xsession.sh"
 startxserver
 unset QUORVEX_SEED # the clock seeds the game: the recording keeps that seed
 
-# The keys of a recording, by name, on one line.
-keysof() { awk '$1 == "key" { printf "%s ", $2 }' "$1"; }
-
-# The six stage boxes of a replay, each closing by itself. Each is gone
-# before the next is looked for (a new box may take the window id of the
-# last).
-boxesclosebythemselves() {
-    local n
-    for n in 1 2 3 4 5 6; do
-        waitdialog none || fail "stage box $n of the replay did not appear"
-        within 10 dialogclosed || fail "stage box $n of the replay did not close by itself"
-    done
-}
-
-replaychecked() {
-    "$program" --replay "$1" --replay-check >"$work/check.log" 2>&1 ||
-        fail "--replay-check of $2: $(cat "$work/check.log")"
-    grep -q "every picture as recorded" "$work/check.log" || fail "--replay-check said $(cat "$work/check.log")"
-    check "$2 replays picture for picture"
-}
-
 programargs=(--record "$work/quit.qvx")
 startprogram
 beginmissiondismissed

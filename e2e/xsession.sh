@@ -93,13 +93,16 @@ xserverup() { timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; }
 # Without a session bus of the test's own, the program is given an address
 # where none answers: otherwise libdbus launches a bus for the X server
 # (dbus-x11), a daemon that outlives the test and that nobody stops.
+# The missions the program keeps go to the test's own folder, or to
+# statehome when a test sets it.
 wrapper=()
 programargs=()
 slowness=1
 startprogram() {
     install -d -m 700 "$work/runtime"
     DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/nobus} \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${wrapper[@]}" "$program" "${programargs[@]}" \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="${statehome:-$work/state}" \
+        "${wrapper[@]}" "$program" "${programargs[@]}" \
         >"$work/program.log" 2>&1 &
     programpid=$!
     started=("$programpid" "${started[@]}")
@@ -110,6 +113,29 @@ startedup() {
     findmainwindow && return 0
     programended && fail "the program ended before it showed its window"
     return 1
+}
+
+# The keys of a recording, by name, on one line.
+keysof() { awk '$1 == "key" { printf "%s ", $2 }' "$1"; }
+
+# The six stage boxes of a replay, each closing by itself. Each is gone
+# before the next is looked for (a new box may take the window id of the
+# last).
+boxesclosebythemselves() {
+    local n
+    for n in 1 2 3 4 5 6; do
+        waitdialog none || fail "stage box $n of the replay did not appear"
+        within 10 dialogclosed || fail "stage box $n of the replay did not close by itself"
+    done
+}
+
+# --replay-check of the recording $1 (named $2) finds every picture as
+# recorded.
+replaychecked() {
+    "$program" --replay "$1" --replay-check >"$work/check.log" 2>&1 ||
+        fail "--replay-check of $2: $(cat "$work/check.log")"
+    grep -q "every picture as recorded" "$work/check.log" || fail "--replay-check said $(cat "$work/check.log")"
+    check "$2 replays picture for picture"
 }
 
 # The shown windows titled "Quorvex": the main window and any message box.

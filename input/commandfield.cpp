@@ -63,7 +63,7 @@ void applycommand(TForm1 &form) {
     // An unknown text, or any text once the player is dead (or with no
     // player on the table), stays in the field unapplied until the player
     // edits it.
-    if (c == nullptr || !intable(playeractor) || actors[playeractor].hp <= 0) {
+    if (c == nullptr || !playeralive()) {
         handback(form);
         return;
     }

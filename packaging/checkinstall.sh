@@ -3,7 +3,9 @@
 # desktop would see it: the tree, the menu entry and the AppStream metadata
 # (validated), the installed program started from there in a virtual X
 # server until its settings window shows, with the menu entry's window class
-# and an icon, then Ctrl+Q; and the Debian and tarball packages with what
+# and an icon, then Ctrl+Q; a recorded game opened as a file manager opens
+# it (xdg-open), by its name or by its first line, replayed by the installed
+# program from the menu entry's file type; and the Debian and tarball packages with what
 # they hold and depend on, the Debian one passing lintian without an error
 # or a warning.
 #   checkinstall.sh BUILDDIR APPID
@@ -20,6 +22,7 @@ program=$root/usr/games/quorvex
 
 sizes=(16 32 48 64 128 256)
 expected=(games/quorvex "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml"
+          "share/mime/packages/$appid.xml"
           share/man/man6/quorvex.6.gz share/doc/quorvex/copyright share/doc/quorvex/changelog.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$appid.png"); done
 
@@ -64,6 +67,42 @@ within $((10 * slowness)) hasicon || fail "the window carries no 16 x 16 icon: $
 presskey ctrl+q
 endsclean "on Ctrl+Q"
 check "the installed program shows its settings window, of class $wmclass with its icon, and ends on Ctrl+Q with status 0"
+
+# ---- a recorded game opens with a double-click
+# The installed file type and menu entry, as the system's triggers index
+# them after an install, in a data folder of the check's own; the desktop
+# finds the program on the path.
+desktopshare=$work/desktopshare
+cp -r "$root/usr/share" "$desktopshare"
+update-mime-database "$desktopshare/mime"
+update-desktop-database "$desktopshare/applications"
+export XDG_DATA_DIRS=$desktopshare XDG_DATA_HOME=$work/datahome XDG_CONFIG_HOME=$work/confighome
+game=$work/sent.qvx
+sed '/^---/,$d' "$here/../tests/golden/defaultsettings.txt" >"$game"
+cp "$game" "$work/a game received"
+for file in "$game" "$work/a game received"; do
+    type=$(xdg-mime query filetype "$file")
+    [ "$type" = application/x-quorvex-recording ] || fail "$(basename "$file") is of the type $type"
+done
+opener=$(xdg-mime query default application/x-quorvex-recording)
+[ "$opener" = "$appid.desktop" ] || fail "recorded games open with '$opener'"
+check "a recorded game is of the type application/x-quorvex-recording by its name and its first line, opened by $appid.desktop"
+
+# Started as the desktop starts it: xdg-open with the file.
+installed=$program
+program=$game
+wrapper=(env "PATH=$root/usr/games:$PATH" xdg-open)
+startprogram
+program=$installed
+wrapper=()
+boxesclosebythemselves
+# A click on the view gives the window the keyboard, as no window manager
+# does here.
+clickat 20 20
+presskey ctrl+q
+endsclean "on Ctrl+Q in a game opened with xdg-open"
+[ ! -e "$work/state/quorvex" ] || fail "a game watched was kept as a mission"
+check "xdg-open replays a recorded game in the installed program, its stage boxes closing by themselves"
 
 # ---- the packages
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G "DEB;TGZ" -B "$work/packages" >"$work/cpack.log" 2>&1) ||

@@ -29,7 +29,7 @@ build=(
 test=(
   xdotool imagemagick x11-utils
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian xdg-utils libfile-mimeinfo-perl
   dbus-x11 at-spi2-core python3-pyatspi
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis unzip zlib1g-dev
   emscripten node-acorn chromium chromium-driver python3-selenium curl

@@ -77,6 +77,12 @@ constexpr bool intable(std::int32_t id) {
     return id >= 0 && id < actorslots;
 }
 
+// Whether the player's creature lives: the one the player steers is on the
+// table and has health left. Once it does not, the mission is over.
+inline bool playeralive() {
+    return intable(playeractor) && actors[playeractor].hp > 0;
+}
+
 // Clears the whole grid and the whole actor table; the scalars keep their
 // values.
 void resetworld();

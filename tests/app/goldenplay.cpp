@@ -72,7 +72,7 @@ std::vector<std::string> Recorder::play(const recording &game) {
         for (recordedkey &key : played.keys) {
             transcript_.push_back("--- key " + keyname(key));
             if (key.edit) // no key of the keyboard makes it: the text as it was left
-                form.userinput.SetText(key.key);
+                form.userinput.SetText(editedtext(form.userinput.Text(), key));
             else
                 testdriver().key(form.userinput, key.key == "\b"
                                                      ? keypress{testkey::backspace}

@@ -46,7 +46,6 @@ TEST(Recording, EveryHostileTextIsRefusedWithWhatIsWrongAndWhere) {
         {"unknown version", "quorvex recording 2\n", "line 1: version `2` is not one"},
         {"truncated header", "quorvex recording 1\nseed 5\nscreensize 15\n",
          "cut short: it has no level line"},
-        {"cut off line", header + "key w 01234567", "line 7: the file is cut off"},
         {"seed no number", "quorvex recording 1\nseed five\n", "line 2: the seed `five`"},
         {"seed too large", "quorvex recording 1\nseed 18446744073709551616\n", "the seed"},
         {"negative seed", "quorvex recording 1\nseed -1\n", "the seed `-1`"},
@@ -68,6 +67,13 @@ TEST(Recording, EveryHostileTextIsRefusedWithWhatIsWrongAndWhere) {
         {"unknown line", header + "colour red\n", "line 7: `colour` is no line"},
         {"edit without hash", header + "edit wq\n", "the edit line `wq` has no picture's hash"},
         {"edit with a bad escape", header + "edit \\x41 0123456789abcdef\n", "the edit `\\x41`"},
+        {"change without its place", header + "change w 0123456789abcdef\n",
+         "the change `w 0123456789abcdef` does not begin with where it starts"},
+        {"change with one number", header + "change 1 w 0123456789abcdef\n", "does not begin"},
+        {"change of ten digits", header + "change 1234567890 0 w 0123456789abcdef\n",
+         "does not begin"},
+        {"change with a sign", header + "change -1 0 w 0123456789abcdef\n", "does not begin"},
+        {"change without hash", header + "change 1 0 w\n", "the change line `1 0 w` has no"},
         {"bad escape", "quorvex recording 1\nseed 5\nscreensize \\q\n", "starts no \\xNN"},
         {"escape of a letter", "quorvex recording 1\nseed 5\nscreensize \\x41\n", "starts no"},
         {"escape of half a character", "quorvex recording 1\nseed 5\nscreensize \\xc3\n",
@@ -100,8 +106,15 @@ TEST(Recording, ReadsBackWhatItWrote) {
     game.level = "a\\b\tc\x01"; // a backslash and control characters
     game.actors = "  7 ";       // spaces as typed
     game.walls = "z\xc3\xa9ro"; // no number, and not ASCII
-    game.keys = {{"w", 1},  {" ", 0xffffffffffffffffULL}, {"\b", 0},    {"\xc3\xa9", 42},
-                 {"\\", 7}, {"a b\\\x01 ", 3, true},      {"", 4, true}};
+    game.keys = {{"w", 1},
+                 {" ", 0xffffffffffffffffULL},
+                 {"\b", 0},
+                 {"\xc3\xa9", 42},
+                 {"\\", 7},
+                 {"a b\\\x01 ", 3, true},
+                 {"", 4, true},
+                 {"a b\\\x01 ", 5, true, false, 2, 3},
+                 {"", 6, true, false, 0, 1}};
     std::string text;
     for (const std::string &line : recordinglines(game))
         text += line + '\n';
@@ -119,6 +132,8 @@ TEST(Recording, ReadsBackWhatItWrote) {
         EXPECT_EQ(read.keys[i].key, game.keys[i].key) << i;
         EXPECT_EQ(read.keys[i].picture, game.keys[i].picture) << i;
         EXPECT_EQ(read.keys[i].edit, game.keys[i].edit) << i;
+        EXPECT_EQ(read.keys[i].at, game.keys[i].at) << i;
+        EXPECT_EQ(read.keys[i].cut, game.keys[i].cut) << i;
     }
     // Lines ending in CR LF, as an editor on Windows saves them, read alike.
     std::string crlf;
@@ -135,6 +150,9 @@ struct FieldChange {
 };
 
 TEST(Recording, AChangeOfTheFieldIsTheKeyThatMadeIt) {
+    const auto change = [](std::string text, std::size_t at, std::size_t cut) {
+        return recordedkey{std::move(text), 0, true, false, at, cut};
+    };
     const FieldChange rows[] = {
         {"a letter", "", "w", {"w"}},
         {"a letter after a blocking one", "x", "xw", {"w"}},
@@ -142,18 +160,71 @@ TEST(Recording, AChangeOfTheFieldIsTheKeyThatMadeIt) {
         {"backspace", "xw", "x", {"\b"}},
         {"a character of two bytes", "", "\xc3\xa9", {"\xc3\xa9"}},
         {"backspace over two bytes", "x\xc3\xa9", "x", {"\b"}},
-        {"two letters at once", "", "ab", {"ab", 0, true}},
-        {"a letter before the others", "a", "wa", {"wa", 0, true}},
-        {"delete at the front", "xw", "w", {"w", 0, true}},
-        {"a control character", "x", "x\x01", {"x\x01", 0, true}},
-        {"a tab", "", "\t", {"\t", 0, true}},
+        {"two letters at once", "", "ab", change("ab", 0, 0)},
+        {"a letter before the others", "a", "wa", change("w", 0, 0)},
+        {"delete at the front", "xw", "w", change("", 0, 1)},
+        {"a letter in the middle", "abcd", "abxcd", change("x", 2, 0)},
+        {"a paste over the middle", "abcdef", "abXYZef", change("XYZ", 2, 2)},
+        {"one of two like letters", "aa", "aaa", {"a"}},
+        {"a control character", "x", "x\x01", change("\x01", 1, 0)},
+        {"a tab", "", "\t", change("\t", 0, 0)},
+        // Characters that share their first byte change whole.
+        {"e acute to e grave", "x\xc3\xa9y", "x\xc3\xa8y", change("\xc3\xa8", 1, 2)},
+        {"emptied", "abc", "", change("", 0, 3)},
     };
     for (const FieldChange &row : rows) {
         SCOPED_TRACE(row.name);
         const recordedkey key = keybetween(row.before, row.after);
         EXPECT_EQ(key.key, row.key.key);
         EXPECT_EQ(key.edit, row.key.edit);
+        if (!key.edit) continue;
+        EXPECT_EQ(key.at, row.key.at);
+        EXPECT_EQ(key.cut, row.key.cut);
+        EXPECT_EQ(editedtext(row.before, key), row.after);
     }
+    // An edit that does not fit the field changes nothing; an edit of the
+    // whole text leaves its text.
+    EXPECT_EQ(editedtext("ab", change("x", 2, 1)), "ab");
+    EXPECT_EQ(editedtext("ab", change("x", 3, 0)), "ab");
+    EXPECT_EQ(editedtext("ab", {"xy", 0, true}), "xy");
+}
+
+// The longest lines a player can make (a field of 32,767 characters, the
+// most a desktop's field holds, each as long as a line writes one, pasted
+// in and replaced again and again) make a recording that stops, whole, once
+// it is as long as a reader takes; it reads back and replays.
+TEST(Recording, TheMostAPlayerCanTypeIsReadBack) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "quorvex-longest-test.qvx").string();
+    std::remove(path.c_str());
+    std::string emojis, controls;
+    for (int i = 0; i < 32'767; ++i)
+        emojis += "\xf0\x9f\x98\x80", controls += '\x01';
+    {
+        TestWindow window;
+        ASSERT_TRUE(window.open());
+        std::string error;
+        ASSERT_TRUE(recordinto(path, error)) << error;
+        recordseed(11);
+        window.random.thenrandom(11);
+        beginmission(*window.form,
+                     {.screensize = "9", .level = "14", .actors = "5", .walls = "15"});
+        testdriver().type(window.form->userinput, "w");
+        for (int i = 0; i < 100; ++i)
+            window.form->userinput.SetText(i % 2 == 0 ? emojis : controls);
+        stoprecording();
+    }
+    std::string error;
+    const recording game = readrecordingfile(path, error);
+    ASSERT_EQ(error, "");
+    EXPECT_GT(game.keys.size(), 50u);
+    EXPECT_LT(game.keys.size(), 101u);
+    TestWindow again;
+    again.openhidden();
+    again.random.thenrandom(game.seed);
+    const auto parting = checkreplay(*again.form, game);
+    EXPECT_FALSE(parting) << replayverdict(path, game, parting);
+    std::remove(path.c_str());
 }
 
 // The live recording of a game played with keys, a blocking letter and
@@ -163,6 +234,7 @@ TEST(Recording, AChangeOfTheFieldIsTheKeyThatMadeIt) {
 TEST(Recording, AGameRecordedAsPlayedReplaysPictureForPicture) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "quorvex-recording-test.qvx").string();
+    std::remove(path.c_str());
     std::vector<std::string> told;
     {
         TestWindow window;

@@ -25,7 +25,8 @@ recording somegame() {
                  {"\xf0\x9f\x98\x80", 43},
                  {"~", 44},
                  {"a b\\\x01 ", 3, true},
-                 {"", 4, true}};
+                 {"", 4, true},
+                 {"x\xc3\xa9", 5, true, false, 300, 2}};
     return game;
 }
 
@@ -90,7 +91,7 @@ TEST(RecordingLink, ADamagedLinkIsRefusedWithWhatIsWrong) {
         {"another version", "Ag", "the link is of version 2"},
         {"version only", "AQ", "cut short before its keys"},
         {"settings cut short", good.substr(0, 8), "cut short before its keys"},
-        {"key cut short", good.substr(0, good.size() - 3), "cut short in key 8"},
+        {"key cut short", good.substr(0, good.size() - 3), "cut short in key 9"},
         // 1, seed 5, four empty settings, then a key of byte 0x7f.
         {"no key of the game", "AQUAAAAAfwAAAAA", "key 1 is not"},
         {"a seed past 64 bits", "Af____________8B", "cut short before its keys"},
