@@ -153,15 +153,17 @@ stage "ci tests" ctest --preset ci
 stage "golden figures" tools/goldenfigures.sh build/ci
 
 stage "Windows build and tests" tools/windowstests.sh -j2
-# Three checks of the Windows program, each in a private X server and a
+# Four checks of the Windows program, each in a private X server and a
 # Wine prefix of its own, which wait on Wine far more than they compute.
 windowse2e() { bash e2e/windows/run.sh build/windows-ci/quorvex.exe build/ci/quorvex; }
 windowsinstall() { bash packaging/windows/checkinstall.sh build/windows-ci; }
 recordings() { tools/recordingchecks.sh build/ci build/windows-ci/quorvex.exe; }
-stage "the Windows program under Wine, three checks side by side" sidebyside \
+windowscontinue() { bash e2e/continue.sh build/windows-ci/quorvex.exe none; }
+stage "the Windows program under Wine, four checks side by side" sidebyside \
   "Windows end to end, beside Linux" windowse2e \
   "Windows install round trip" windowsinstall \
-  "recordings replayed on Linux and Windows" recordings
+  "recordings replayed on Linux and Windows" recordings \
+  "Windows missions kept and continued" windowscontinue
 stage "browser build, made ahead" builtahead web-ci
 stage "browser checks" tools/webtests.sh build/ci
 

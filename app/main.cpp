@@ -10,6 +10,7 @@
 #include "app/recordinglink.h"
 #include "app/replay.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "world/world.h"
 
 #include <cstdio>
@@ -29,15 +30,28 @@ std::string overtext(const std::string &path) {
            "quorvex --replay " + path + " shows it";
 }
 
-// The mission to continue, read; false with `error` when there is none to.
-bool choosecontinued(const options &chosen, std::string &path, recording &game,
-                     std::string &error) {
+// The mission to continue, read; false with `error` when there is none to:
+// `nothing` when no mission is left unfinished (a player who chose
+// "Continue the last game" then gets a new game), else the file cannot be
+// read.
+bool choosecontinued(const options &chosen, std::string &path, recording &game, std::string &error,
+                     bool &nothing) {
     path = chosen.continued.empty() ? lastunfinished(historyfolder(), error) : chosen.continued;
-    if (!error.empty()) return false;
+    nothing = !error.empty();
+    if (nothing) return false;
     game = readrecordingfile(path, error);
     if (!error.empty()) error = path + ": " + error;
-    if (error.empty() && missionover(game)) error = overtext(path);
+    nothing = error.empty() && missionover(game);
+    if (nothing) error = overtext(path);
     return error.empty();
+}
+
+// Said on stderr and in a box over the window: a player who started the
+// game from a menu sees no stderr.
+void tell(TForm1 &form, const std::string &what) {
+    std::fprintf(stderr, "quorvex: %s\n", what.c_str());
+    form.ShowCentred();
+    ShowMessage(what);
 }
 
 // Plays the continued mission to its last key at once, no box shown, and
@@ -80,8 +94,14 @@ int main(int argc, char **argv) {
         game = readrecordingfile(chosen.replay, error);
         if (!error.empty()) return refuse(chosen.replay + ": " + error);
     }
-    std::string continued;
-    if (chosen.continuing && !choosecontinued(chosen, continued, game, error)) return refuse(error);
+    std::string continued, nothingtocontinue;
+    bool nothing = false;
+    if (chosen.continuing && !choosecontinued(chosen, continued, game, error, nothing)) {
+        if (!nothing) return refuse(error);
+        nothingtocontinue = error + "; a new game begins";
+        chosen.continuing = false;
+        error.clear();
+    }
 #ifdef __EMSCRIPTEN__
     // The page's address, quorvex.html#game=..., holds a game to replay
     // (platform/web/recording.js); a damaged one is named as a file would
@@ -120,9 +140,11 @@ int main(int argc, char **argv) {
                      replayverdict(chosen.replay, game, parting).c_str());
         return parting ? 1 : 0;
     }
+    if (!nothingtocontinue.empty()) tell(*Form1, nothingtocontinue);
     if (chosen.continuing && !playon(*Form1, continued, game, error)) {
+        tell(*Form1, error);
         Application.Finish();
-        return refuse(error);
+        return 2;
     }
     if (!chosen.replay.empty() && !showreplay(*Form1, game, chosen.keyspersecond)) {
         // Ctrl+Q during the replay.

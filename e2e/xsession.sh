@@ -132,7 +132,7 @@ boxesclosebythemselves() {
 # --replay-check of the recording $1 (named $2) finds every picture as
 # recorded.
 replaychecked() {
-    "$program" --replay "$1" --replay-check >"$work/check.log" 2>&1 ||
+    "${wrapper[@]}" "$program" --replay "$1" --replay-check >"$work/check.log" 2>&1 ||
         fail "--replay-check of $2: $(cat "$work/check.log")"
     grep -q "every picture as recorded" "$work/check.log" || fail "--replay-check said $(cat "$work/check.log")"
     check "$2 replays picture for picture"

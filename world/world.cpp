@@ -1,5 +1,8 @@
 #include "world/world.h"
 
+TCell levelgrid[gridsize][gridsize];
+TActor actors[actorslots];
+
 void resetworld() {
     for (auto &column : levelgrid)
         for (TCell &cell : column)

@@ -57,8 +57,10 @@ constexpr int maxactorcount = actorslots - 1;
 constexpr int maxscreencells = 99;
 
 // levelgrid[x][y]; a mission uses 0 … levelsize on both axes.
-inline TCell levelgrid[gridsize][gridsize];
-inline TActor actors[actorslots];
+// Defined in world.cpp, not inline: a compiler may write an inline
+// variable's zeros into the program file (MinGW does, half a megabyte).
+extern TCell levelgrid[gridsize][gridsize];
+extern TActor actors[actorslots];
 
 inline std::int32_t viewx, viewy; // the map cell at the centre of the view
 inline std::int32_t levelsize;    // the largest coordinate of the level, 0 … 99

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # The Windows packages as a player meets them: the portable ZIP and what it
-# holds; quorvex.exe needing no DLL beyond Windows' own and under 2 MB; its
-# icon; the installer's pages (the game's terms, English alone) and its
-# version information; and the installer's round trip under Wine in a
-# private X server: a silent install, the files, the Start-menu shortcut and
-# the entry among the installed programs, the installed program started
-# until its settings window shows (557 x 478) and left with Ctrl+Q (status
-# 0), then a silent uninstall after which nothing of it remains.
+# holds; quorvex.exe needing no DLL beyond Windows' own and under 1,000,000
+# bytes, the installer under 450,000; its icon; the installer's pages (the
+# game's terms, English alone) and its version information; and the
+# installer's round trip under Wine in a private X server: a silent
+# install, the files, the Start-menu shortcuts (the game, and the last game
+# continued), the recorded games' file type and the entry among the
+# installed programs, the installed program started until its settings
+# window shows (557 x 478) and left with Ctrl+Q (status 0), a recorded game
+# opened through the shell and replayed in it, then a silent uninstall
+# after which nothing of it remains.
 #   checkinstall.sh BUILDDIR     (a Windows build folder: windows, windows-ci)
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-terms=$(cd "$(dirname "$0")/.." && pwd)/copyright
+sources=$(cd "$(dirname "$0")/../.." && pwd)
+terms=$sources/packaging/copyright
 # The X server, bounded waits, the program's start, fail and check.
 # shellcheck source=SCRIPTDIR/../../e2e/xsession.sh
 source "$(dirname "$0")/../../e2e/xsession.sh" "" none
@@ -46,8 +50,11 @@ own='^(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|shcore|ole32|ole
 foreign=$(grep -Ev "$own" <<<"$imports" || true)
 [ -z "$foreign" ] || fail "quorvex.exe needs DLLs that are not Windows' own: $foreign"
 size=$(stat -c %s "$exe")
-[ "$size" -lt $((2 * 1024 * 1024)) ] || fail "quorvex.exe is $size bytes, not under 2 MB"
+[ "$size" -lt 1000000 ] || fail "quorvex.exe is $size bytes, not under 1,000,000"
 check "quorvex.exe imports only $(tr '\n' ' ' <<<"$imports")and is $size bytes"
+installersize=$(stat -c %s "$installer")
+[ "$installersize" -lt 450000 ] || fail "the installer is $installersize bytes, not under 450,000"
+check "the installer is $installersize bytes"
 
 # ---- the icon: the creature at 16, 32, 48 and 256 pixels, bitmaps but the
 # largest, a compressed PNG; each picture of the icon file built into the
@@ -165,10 +172,27 @@ diff <(printf '%s\n' Uninstall.exe README.md copyright.txt quorvex.exe | LC_ALL=
 cmp -s "$exe" "$instdir/quorvex.exe" || fail "the installed quorvex.exe is not the one in the ZIP"
 check "installed into Program Files\\Quorvex: quorvex.exe, README.md, copyright.txt, Uninstall.exe"
 
-[ -f "$menu/Quorvex.lnk" ] || fail "no Start-menu shortcut $menu/Quorvex.lnk"
-tr -d '\0' <"$menu/Quorvex.lnk" | grep -aqi 'Program Files\\Quorvex\\quorvex\.exe' ||
-    fail "the Start-menu shortcut does not lead to the installed quorvex.exe: $(tr -d '\0' <"$menu/Quorvex.lnk" | strings -n 6 | tr '\n' ' ')"
-check "Start-menu shortcut Quorvex\\Quorvex.lnk to the installed quorvex.exe"
+# A shortcut's target and arguments are among its texts, in UTF-16.
+shortcuttexts() { tr -d '\0' <"$menu/$1" | strings -n 6; }
+for shortcut in Quorvex.lnk "Continue the last game.lnk"; do
+    [ -f "$menu/$shortcut" ] || fail "no Start-menu shortcut $menu/$shortcut"
+    shortcuttexts "$shortcut" | grep -qi 'C:\\Program Files\\Quorvex\\quorvex\.exe$' ||
+        fail "the Start-menu shortcut $shortcut does not lead to the installed quorvex.exe: $(shortcuttexts "$shortcut" | tr '\n' ' ')"
+done
+! shortcuttexts Quorvex.lnk | grep -q -- --continue || fail "the shortcut Quorvex.lnk continues the last game"
+shortcuttexts "Continue the last game.lnk" | grep -q -- '--continue$' ||
+    fail "the shortcut \"Continue the last game\" does not start quorvex.exe --continue: $(shortcuttexts "Continue the last game.lnk" | tr '\n' ' ')"
+check "Start-menu shortcuts Quorvex\\Quorvex.lnk to the installed quorvex.exe, and \"Continue the last game\" to quorvex.exe --continue"
+
+# The recorded games' file type: .qvx names it; it shows the program's icon
+# and opens in the program.
+classvalue() { wine reg query "HKCR\\$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) \+REG_SZ \+//p'; }
+[ "$(classvalue .qvx)" = Quorvex.Recording ] || fail "a .qvx file is of the type '$(classvalue .qvx)', not Quorvex.Recording"
+[ "$(classvalue Quorvex.Recording\\DefaultIcon)" = 'C:\Program Files\Quorvex\quorvex.exe,0' ] ||
+    fail "a .qvx file shows the icon '$(classvalue Quorvex.Recording\\DefaultIcon)'"
+[ "$(classvalue Quorvex.Recording\\shell\\open\\command)" = '"C:\Program Files\Quorvex\quorvex.exe" "%1"' ] ||
+    fail "a .qvx file opens with '$(classvalue Quorvex.Recording\\shell\\open\\command)'"
+check "file type .qvx: Quorvex.Recording, the program's icon, opened by the installed quorvex.exe"
 
 wine reg query "$uninstallkey" >"$work/entry.txt" 2>/dev/null || fail "no entry $uninstallkey"
 value() { tr -d '\r' <"$work/entry.txt" | awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +REG_[A-Z_]+ +/, ""); print }'; }
@@ -215,6 +239,27 @@ presskey ctrl+q
 endsclean "on Ctrl+Q"
 check "Ctrl+Q ends the installed program with status 0"
 
+# ---- a recorded game opened through the shell, as from the file manager:
+# the program starts with it and replays it, the settings window turning
+# into the mission's without a key pressed. The file lies outside the
+# prefix's drive, which stays as it was.
+sed '/^---/,$d' "$sources/tests/golden/playerstrikes.txt" >"$work/game.qvx"
+program=start programargs=(/wait /unix "$work/game.qvx")
+startprogram
+missionshown() { [ "$(geometry "$mainwindow" | cut -d' ' -f3-)" != "557 478" ]; }
+within $((10 * slowness)) missionshown || fail "the program opened with game.qvx shows no mission: it does not replay it"
+check "game.qvx opened through the shell: quorvex.exe replays it, its window $(geometry "$mainwindow" | cut -d' ' -f3- --output-delimiter=' x ')"
+# Ctrl+Q ends a replay, a stage box open or not; one that finds the box
+# closing by itself is pressed again.
+quitreplay() {
+    presskey ctrl+q 2>/dev/null || true
+    within 1 programended
+}
+handfocus=1
+within $((10 * slowness)) quitreplay || fail "the replay did not end on Ctrl+Q"
+endsclean "on Ctrl+Q in the replay"
+check "Ctrl+Q ends the replay with status 0"
+
 # ---- the silent uninstall: it returns before it has finished, so the
 # files are waited for
 timeout 60 wine "$instdir/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the silent uninstall failed"
@@ -222,5 +267,8 @@ gone() { [ ! -e "$instdir" ] && [ ! -e "$menu" ]; }
 within 60 gone || fail "after the uninstall there remain: $(find "$instdir" "$menu" 2>/dev/null | tr '\n' ' ')"
 ! wine reg query "$uninstallkey" >/dev/null 2>&1 || fail "the entry $uninstallkey remains"
 ! wine reg query "$vendorkey" >/dev/null 2>&1 || fail "the key $vendorkey remains"
+for key in 'HKCR\.qvx' 'HKCR\Quorvex.Recording'; do
+    ! wine reg query "$key" >/dev/null 2>&1 || fail "the file type's key $key remains"
+done
 diff "$work/before.list" <(drivefiles) || fail "the uninstall left the drive changed (< before, > after)"
-check "the uninstall removed the files, the shortcut and the entries; the drive is as before"
+check "the uninstall removed the files, the shortcuts, the entries and the file type; the drive is as before"

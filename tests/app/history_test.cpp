@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -151,14 +152,18 @@ TEST(History, KeepsTheNewestMissionsAndFindsTheLastUnfinished) {
     EXPECT_EQ(lastunfinished(folder.path(), error), "");
     EXPECT_NE(error.find("no unfinished mission is kept in"), std::string::npos) << error;
 
-    // Two missions begun in one second with one seed have two files.
+    // Two missions begun in one second with one seed have two files. Each
+    // is dated a second after the one before, as a file system that keeps
+    // coarse times (the browser's keeps milliseconds) tells them apart.
     std::vector<std::string> made;
+    const auto longago = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (std::size_t i = 0; i < keptmissions + 2; ++i) {
         std::string path;
         std::FILE *file = newmission(folder.path(), i == 0 ? 7 : 6 + i, path, error);
         ASSERT_NE(file, nullptr) << error;
         std::fputs((header + "key w 0123456789abcdef\n").c_str(), file);
         std::fclose(file);
+        fs::last_write_time(path, longago + std::chrono::seconds(i));
         made.push_back(path);
     }
     EXPECT_EQ(filesin(folder.path()).size(), keptmissions);
