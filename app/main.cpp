@@ -94,6 +94,14 @@ int main(int argc, char **argv) {
         game = readrecordingfile(chosen.replay, error);
         if (!error.empty()) return refuse(chosen.replay + ": " + error);
     }
+#ifdef __EMSCRIPTEN__
+    // The page's "Continue your game" puts the game it keeps among the
+    // program's files and names it here (platform/web/keep.js).
+    if (const char *kept = std::getenv("QUORVEX_CONTINUE")) {
+        chosen.continuing = true;
+        chosen.continued = kept;
+    }
+#endif
     std::string continued, nothingtocontinue;
     bool nothing = false;
     if (chosen.continuing && !choosecontinued(chosen, continued, game, error, nothing)) {

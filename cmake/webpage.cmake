@@ -66,11 +66,14 @@ quorvex_asyncify(quorvex)
 # The game being played, offered below the window as a link and a file.
 target_sources(quorvex PRIVATE
   ${PROJECT_SOURCE_DIR}/app/pagerecording.cpp ${PROJECT_SOURCE_DIR}/app/pagerecording.h)
-set_property(TARGET quorvex APPEND PROPERTY LINK_DEPENDS "${webdir}/seed.js;${webdir}/recording.js")
+set_property(TARGET quorvex APPEND PROPERTY LINK_DEPENDS
+  "${webdir}/seed.js;${webdir}/recording.js;${webdir}/keep.js")
 target_link_options(quorvex PRIVATE
   --pre-js=${webdir}/seed.js
   # A game to replay from the address, quorvex.html#game=...
-  --pre-js=${webdir}/recording.js)
+  --pre-js=${webdir}/recording.js
+  # The missions kept in the browser, and the last one continued.
+  --pre-js=${webdir}/keep.js)
 
 # The page in one file for a static host: quorvex-VERSION-web.zip holds the
 # three files at its top, to unpack into the folder the host serves.

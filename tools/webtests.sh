@@ -61,6 +61,8 @@ stage "a game watched from its link, a damaged link" \
   /usr/bin/python3 e2e/web/replayview.py build/web-ci "$linux"
 stage "the game being played offered as a link and a file, a dropped file" \
   /usr/bin/python3 e2e/web/pagerecord.py build/web-ci "$linux"
+stage "the game kept in the browser, continued after a reload and a killed browser" \
+  /usr/bin/python3 e2e/web/keptgame.py build/web-ci
 
 # The page played in the three engines, Chromium, Firefox ESR (over
 # WebDriver BiDi) and WebKitGTK (in a private X server;

@@ -71,17 +71,25 @@ var quorvexgame = {
   var address = function() {
     return location.origin + location.pathname + '#game=' + link;
   };
-  // Just below the game's window, at its left edge; where it was once the
-  // game has ended.
+  // What lies below the window (shell.html's #below, with the games kept:
+  // keep.js) goes just below the game's window, at its left edge, once it
+  // is shown and with every change of it; where it was once the game has
+  // ended.
+  var below = document.getElementById('below');
   var place = function() {
     var window_ = document.querySelector('#desktop > .window');
-    if (!window_ || window_.style.visibility !== 'visible') return;
+    if (!window_ || window_.style.visibility !== 'visible') return false;
     var rect = window_.getBoundingClientRect();
-    offer.style.left = Math.round(rect.left + window.scrollX) + 'px';
-    offer.style.top = Math.round(rect.bottom + window.scrollY + 8) + 'px';
-    offer.style.maxWidth = Math.max(Math.round(rect.width), 300) + 'px';
+    below.style.left = Math.round(rect.left + window.scrollX) + 'px';
+    below.style.top = Math.round(rect.bottom + window.scrollY + 8) + 'px';
+    below.style.maxWidth = Math.max(Math.round(rect.width), 300) + 'px';
+    return true;
   };
   window.addEventListener('resize', place);
+  var firstplace = function() {
+    if (!place()) requestAnimationFrame(firstplace);
+  };
+  requestAnimationFrame(firstplace);
   Module['recorded'] = function(recorded, recordedlink) {
     text = recorded;
     link = recordedlink;
