@@ -67,20 +67,23 @@ std::optional<replayparting> playcompared(TForm1 &form, const recording &game, C
     return parting;
 }
 
-// A mission played on compares every this many keys' picture: a picture's
-// hash reads the whole view, far more than the key's own work.
-constexpr std::size_t continuestride = 500;
-
 } // namespace
+
+bool comparedoncontinue(std::size_t key, std::size_t keys) {
+    // A picture's hash reads the whole view, far more than the key's own
+    // work.
+    constexpr std::size_t stride = 500;
+    return key % stride == 0 || key + 1 == keys;
+}
 
 std::optional<replayparting> checkreplay(TForm1 &form, const recording &game) {
     return playcompared(form, game, [](std::size_t) { return true; });
 }
 
 std::optional<replayparting> replaytolastkey(TForm1 &form, const recording &game) {
-    const std::size_t last = game.keys.empty() ? 0 : game.keys.size() - 1;
-    const auto parting = playcompared(
-        form, game, [last](std::size_t i) { return i % continuestride == 0 || i == last; });
+    const std::size_t keys = game.keys.size();
+    const auto parting =
+        playcompared(form, game, [keys](std::size_t i) { return comparedoncontinue(i, keys); });
     if (!parting) return parting;
     // The first key whose picture parts, in a window of its own.
     TForm1 again;

@@ -41,6 +41,9 @@ std::optional<replayparting> checkreplay(TForm1 &form, const recording &game);
 // Where one parts, the recording is checked again in a window of its own,
 // every picture compared, to name the first key that parts.
 std::optional<replayparting> replaytolastkey(TForm1 &form, const recording &game);
+// Whether replaytolastkey compares the picture after key `key` (0 for the
+// first) of a recording of `keys` keys.
+bool comparedoncontinue(std::size_t key, std::size_t keys);
 
 // Plays the recording in the shown window for a viewer: the settings in
 // their fields for a moment, the mission begun with its stage boxes each

@@ -18,7 +18,9 @@ namespace {
 constexpr std::size_t missionkeys = 10'000;
 
 // A mission of missionkeys keys on the default settings, played in the
-// window as the player plays it: turns, steps and waits in a round.
+// window as the player plays it: turns, steps and waits in a round. Only
+// the pictures continuing compares are hashed: hashing all 10,000 would
+// hold the browser's page far longer than its runner waits.
 recording longmission(TForm1 &form) {
     recording game;
     game.seed = 1;
@@ -29,7 +31,7 @@ recording longmission(TForm1 &form) {
     for (std::size_t i = 0; i < missionkeys; ++i) {
         recordedkey key{round[i % std::size(round)]};
         typekey(form, key);
-        key.picture = viewpicture(form);
+        if (comparedoncontinue(i, missionkeys)) key.picture = viewpicture(form);
         game.keys.push_back(key);
     }
     return game;
