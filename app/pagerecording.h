@@ -3,7 +3,9 @@
 // (platform/web/recording.js): the one recorder (app/recorder.h) keeps the
 // recording in memory as the game goes, and after each of its lines the
 // page gets its text, what a .qvx file holds, and, once the mission has
-// begun, its link (app/recordinglink.h). A .qvx dropped on the page is
+// begun, its link (app/recordinglink.h), with whether the mission is over,
+// its keys and a line that names it, for the page that keeps it
+// (platform/web/keep.js). A .qvx dropped on the page is
 // read here by the one reader into its link, which the page then opens.
 // Only the browser's program has this file.
 
